@@ -1,0 +1,92 @@
+#pragma once
+// The storage document "save.json": one JSON object on disk holding the
+// settings and whatever the game keeps under keys of its own. Every change is
+// written at once, synchronously, on the main thread: to "save.json.tmp"
+// (opened without following links), fsync'ed, renamed over the document, then
+// the folder is synced, so a reader or a crash never sees half a file.
+//
+// A document that exists but cannot be read reads as empty; before the first
+// write would replace it, it is kept aside as "save.json.bad" with a warning,
+// so the player's progress is never silently destroyed.
+#include <auralith/json_text.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace auralith {
+
+class Storage {
+public:
+    std::filesystem::path path;                // empty: never written
+    std::map<std::string, json::Value> map;   // top-level members, byte order
+    bool dirty = false;
+
+    Storage() = default;
+
+    // The document in AURALITH_DATA_DIR (unchanged, even empty) or the
+    // per-user data folder of the id, else ".".
+    static Storage open(std::string_view app_id);
+    static Storage at_dir(const std::filesystem::path& folder);
+    // Never fails: anything unreadable gives an empty map.
+    static Storage load(const std::filesystem::path& file);
+
+    // Writes the document when dirty. True when it reached the disk (or
+    // there was nothing to write); failures are logged as warnings.
+    bool save();
+
+    std::optional<std::string> get_string(std::string_view key) const;
+    std::optional<std::uint64_t> get_u64(std::string_view key) const;
+    const json::Value* find(std::string_view key) const;
+
+    // Store and save at once; true when the document reached the disk.
+    bool set(std::string_view key, std::string_view text);
+    bool set(std::string_view key, const char* text) { return set(key, std::string_view(text)); }
+    bool set(std::string_view key, std::uint64_t number);
+    bool set_value(std::string_view key, json::Value value);
+    // Removes a present key and saves; an absent key writes nothing (true).
+    bool remove(std::string_view key);
+
+    // Several sets and removes in one write. A change with no value removes.
+    struct Change {
+        std::string key;
+        std::optional<json::Value> value;
+    };
+    bool apply(const std::vector<Change>& changes);
+
+    // The exact bytes `save` writes.
+    std::string serialise() const;
+
+    // The file existed but could not be read; it is kept aside before the
+    // first write.
+    bool keep_unreadable = false;
+};
+
+namespace storage {
+
+struct ProjectDirs {
+    std::filesystem::path data_dir;
+};
+
+// $XDG_DATA_HOME/<id> when that variable is absolute, else
+// ~/.local/share/<id> (HOME, else the password database); nothing when no
+// home can be found.
+std::optional<ProjectDirs> project_dirs(std::string_view app_id);
+
+}  // namespace storage
+
+namespace app {
+
+// AURALITH_ASSETS when it names a folder; else the first of "assets",
+// "../Resources/assets", "../assets", "../../assets" beside the executable
+// that holds "sounds" or "locales"; else the fallback when it is a folder;
+// else "assets".
+std::filesystem::path find_assets_dir(const std::optional<std::filesystem::path>& fallback);
+
+}  // namespace app
+
+}  // namespace auralith

@@ -1,0 +1,243 @@
+#include <auralith/log.hpp>
+#include <auralith/storage.hpp>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace auralith {
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::shared_ptr<spdlog::logger>& logger() {
+    static auto lg = log::get("auralith::storage");
+    return lg;
+}
+
+std::optional<std::string> read_file(const fs::path& file, bool& exists) {
+    std::error_code ec;
+    exists = fs::exists(file, ec);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(ss).str();
+}
+
+bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+void sync_folder(const fs::path& folder) {
+    const std::string name = folder.empty() ? std::string(".") : folder.string();
+    const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Writes the bytes to `tmp` durably and renames it over `target`.
+bool write_durably(const fs::path& tmp, const fs::path& target, std::string_view bytes) {
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = write_all(fd, bytes);
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) return false;
+    if (::rename(tmp.c_str(), target.c_str()) != 0) return false;
+    sync_folder(target.parent_path());
+    return true;
+}
+
+fs::path temp_path(const fs::path& document) {
+    fs::path tmp = document;
+    tmp.replace_extension("json.tmp");
+    return tmp;
+}
+
+}  // namespace
+
+Storage Storage::open(std::string_view app_id) {
+    fs::path folder;
+    if (const char* dir = std::getenv("AURALITH_DATA_DIR")) {
+        folder = dir;
+    } else if (auto dirs = storage::project_dirs(app_id)) {
+        folder = dirs->data_dir;
+    } else {
+        folder = ".";
+    }
+    return load(folder / "save.json");
+}
+
+Storage Storage::at_dir(const fs::path& folder) { return load(folder / "save.json"); }
+
+Storage Storage::load(const fs::path& file) {
+    Storage s;
+    s.path = file;
+    bool exists = false;
+    auto text = read_file(file, exists);
+    std::error_code ec;
+    const bool regular = fs::is_regular_file(file, ec);
+    if (!text) {
+        s.keep_unreadable = exists && regular;
+        return s;
+    }
+    auto value = json::parse_strict(*text);
+    if (!value || !value->is_object()) {
+        s.keep_unreadable = regular;
+        return s;
+    }
+    for (auto it = value->begin(); it != value->end(); ++it) s.map.emplace(it.key(), it.value());
+    return s;
+}
+
+std::string Storage::serialise() const {
+    json::Value object = json::Value::object();
+    for (const auto& [key, value] : map) object[key] = value;
+    return json::pretty(object);
+}
+
+bool Storage::save() {
+    if (!dirty) return true;
+    if (path.empty()) {
+        dirty = false;
+        return false;
+    }
+    dirty = false;
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+
+    std::string bytes;
+    try {
+        bytes = serialise();
+    } catch (const std::exception& e) {
+        logger()->warn("storage: serialise failed: {}", e.what());
+        return false;
+    }
+
+    if (keep_unreadable) {
+        fs::path bad = path;
+        bad += ".bad";
+        if (::rename(path.c_str(), bad.c_str()) == 0 || errno == ENOENT) {
+            logger()->warn("storage: could not read {}; keeping it as {}", path.string(), bad.filename().string());
+            keep_unreadable = false;
+        } else {
+            // Never replace a document we could not keep aside.
+            logger()->warn("storage: could not write {}", path.string());
+            return false;
+        }
+    }
+
+    if (!write_durably(temp_path(path), path, bytes)) {
+        logger()->warn("storage: could not write {}", path.string());
+        return false;
+    }
+    return true;
+}
+
+const json::Value* Storage::find(std::string_view key) const {
+    auto it = map.find(std::string(key));
+    return it == map.end() ? nullptr : &it->second;
+}
+
+std::optional<std::string> Storage::get_string(std::string_view key) const {
+    const auto* v = find(key);
+    return v ? json::as_string(*v) : std::nullopt;
+}
+
+std::optional<std::uint64_t> Storage::get_u64(std::string_view key) const {
+    const auto* v = find(key);
+    return v ? json::as_u64(*v) : std::nullopt;
+}
+
+bool Storage::set(std::string_view key, std::string_view text) { return set_value(key, json::Value(std::string(text))); }
+
+bool Storage::set(std::string_view key, std::uint64_t number) { return set_value(key, json::Value(number)); }
+
+bool Storage::set_value(std::string_view key, json::Value value) {
+    map[std::string(key)] = std::move(value);
+    dirty = true;
+    return save();
+}
+
+bool Storage::remove(std::string_view key) {
+    auto it = map.find(std::string(key));
+    if (it == map.end()) return true;
+    map.erase(it);
+    dirty = true;
+    return save();
+}
+
+bool Storage::apply(const std::vector<Change>& changes) {
+    for (const auto& c : changes) {
+        if (c.value) {
+            map[c.key] = *c.value;
+            dirty = true;
+        } else if (map.erase(c.key) > 0) {
+            dirty = true;
+        }
+    }
+    return save();
+}
+
+namespace storage {
+
+std::optional<ProjectDirs> project_dirs(std::string_view app_id) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return ProjectDirs{fs::path(xdg) / std::string(app_id)};
+    std::string home;
+    if (const char* h = std::getenv("HOME"); h && h[0] != '\0') {
+        home = h;
+    } else {
+        long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+        std::vector<char> buf(static_cast<std::size_t>(size > 0 ? size : 16384));
+        struct passwd pw{};
+        struct passwd* result = nullptr;
+        if (::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &result) == 0 && result && result->pw_dir)
+            home = result->pw_dir;
+    }
+    if (home.empty()) return std::nullopt;
+    return ProjectDirs{fs::path(home) / ".local" / "share" / std::string(app_id)};
+}
+
+}  // namespace storage
+
+namespace app {
+
+std::filesystem::path find_assets_dir(const std::optional<fs::path>& fallback) {
+    std::error_code ec;
+    if (const char* env = std::getenv("AURALITH_ASSETS")) {
+        if (fs::is_directory(env, ec)) return fs::path(env);
+    }
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && exe.has_parent_path()) {
+        const fs::path dir = exe.parent_path();
+        for (const char* candidate : {"assets", "../Resources/assets", "../assets", "../../assets"}) {
+            const fs::path p = dir / candidate;
+            if (fs::is_directory(p / "sounds", ec) || fs::is_directory(p / "locales", ec)) return p;
+        }
+    }
+    if (fallback && fs::is_directory(*fallback, ec)) return *fallback;
+    return fs::path("assets");
+}
+
+}  // namespace app
+
+}  // namespace auralith

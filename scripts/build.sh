@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Configures and builds one build folder: scripts/build.sh <folder> [release|asan]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+dir="${1:-build}"
+kind="${2:-release}"
+case "$kind" in
+  release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
+  asan) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAIPORA_SANITIZE=ON) ;;
+  *) echo "unknown build kind $kind" >&2; exit 2 ;;
+esac
+gen=()
+if command -v ninja >/dev/null 2>&1; then gen=(-G Ninja); fi
+if [ ! -f "$root/$dir/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$root/$dir" "${gen[@]}" "${flags[@]}" >/dev/null
+fi
+cmake --build "$root/$dir" -j"$(nproc)"
