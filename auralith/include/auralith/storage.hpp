@@ -86,6 +86,9 @@ namespace app {
 // that holds "sounds" or "locales"; else the fallback when it is a folder;
 // else "assets".
 std::filesystem::path find_assets_dir(const std::optional<std::filesystem::path>& fallback);
+// The same search from a given executable folder (nothing: skip that step).
+std::filesystem::path find_assets_dir(const std::optional<std::filesystem::path>& fallback,
+                                      const std::optional<std::filesystem::path>& exe_dir);
 
 }  // namespace app
 

@@ -223,14 +223,19 @@ namespace app {
 
 std::filesystem::path find_assets_dir(const std::optional<fs::path>& fallback) {
     std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || !exe.has_parent_path()) return find_assets_dir(fallback, std::nullopt);
+    return find_assets_dir(fallback, exe.parent_path());
+}
+
+std::filesystem::path find_assets_dir(const std::optional<fs::path>& fallback, const std::optional<fs::path>& exe_dir) {
+    std::error_code ec;
     if (const char* env = std::getenv("AURALITH_ASSETS")) {
         if (fs::is_directory(env, ec)) return fs::path(env);
     }
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && exe.has_parent_path()) {
-        const fs::path dir = exe.parent_path();
+    if (exe_dir) {
         for (const char* candidate : {"assets", "../Resources/assets", "../assets", "../../assets"}) {
-            const fs::path p = dir / candidate;
+            const fs::path p = *exe_dir / candidate;
             if (fs::is_directory(p / "sounds", ec) || fs::is_directory(p / "locales", ec)) return p;
         }
     }
