@@ -1,0 +1,81 @@
+#pragma once
+// SoundLibrary: the named sounds of the asset folder's "sounds" folder. A
+// name is the file's path relative to that folder without its extension,
+// with "/" between folders ("ui/move"). Sounds are decoded at start-up
+// (preload_dir, eager) or on first use (register_dir then get, lazy).
+//
+// Copies of a SoundLibrary share the same three tables (cache, registry,
+// failed set), each behind its own reader-writer lock that is held only for
+// one lookup or insertion; decoding runs without locks, so two callers may
+// decode the same name at once and the first to store it wins.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace auralith::audio {
+
+// A decoded sound: interleaved 32-bit float at the file's own rate.
+// Immutable once made and shared by the cache and every voice playing it.
+struct Sound {
+    std::vector<float> samples;
+    std::uint64_t channels = 1;
+    std::uint32_t rate = 44100;
+
+    std::uint64_t frames() const noexcept { return channels == 0 ? 0 : samples.size() / channels; }
+};
+
+using SoundRef = std::shared_ptr<const Sound>;
+
+class SoundLibrary {
+public:
+    SoundLibrary();
+
+    // Lazy loading: lists the folder and registers every sound file's path
+    // under its name (a later listing of the same name replaces the path).
+    // Returns the number of files listed; nothing is decoded.
+    std::size_t register_dir(const std::filesystem::path& folder);
+
+    // Eager loading: lists the folder and decodes every file in listing
+    // order. A failure is logged ("audio: skipping {}: {}") and left out.
+    // Returns the number of files decoded.
+    std::size_t preload_dir(const std::filesystem::path& folder);
+
+    // The sound of a name: cached, or decoded now when registered. A file
+    // that fails to decode is logged once and never tried again. Null when
+    // absent.
+    SoundRef get(std::string_view name) const;
+
+    // The name is cached or registered (a failed name still counts).
+    bool contains(std::string_view name) const;
+
+    // A lazily registered name whose file failed to decode.
+    bool is_failed(std::string_view name) const;
+
+    struct Tables;
+
+private:
+    std::shared_ptr<Tables> tables_;
+};
+
+namespace library {
+
+struct Entry {
+    std::string name;
+    std::filesystem::path path;
+};
+
+// Appends an entry for every sound file (wav, ogg, oga, mp3, flac, any
+// letter case) under `folder`, names relative to `root`. Each folder's
+// entries are visited sorted by name, subfolders depth first; a folder link
+// that leads back into the walk is skipped and the depth is bounded.
+// Folders that cannot be listed contribute nothing.
+void scan_dir(const std::filesystem::path& root, const std::filesystem::path& folder, std::vector<Entry>& out);
+
+}  // namespace library
+
+}  // namespace auralith::audio
