@@ -1,0 +1,157 @@
+#include "auralith/input.hpp"
+
+#include <cmath>
+
+namespace auralith {
+namespace input {
+
+Bindings default_bindings() {
+    using K = Key;
+    const auto k = Binding::key;
+    const auto p = [](PadControl c) { return Binding::pad(static_cast<std::uint8_t>(c)); };
+    return Bindings{
+        {Action::MoveForward, {k(K::ArrowUp), k(K::KeyW), k(K::Numpad8), p(PadControl::RightTrigger2)}},
+        {Action::MoveBack, {k(K::ArrowDown), k(K::KeyS), k(K::Numpad5), p(PadControl::LeftTrigger2)}},
+        {Action::StrafeLeft, {k(K::KeyA), k(K::Numpad4)}},
+        {Action::StrafeRight, {k(K::KeyD), k(K::Numpad6)}},
+        {Action::TurnLeft, {k(K::ArrowLeft), k(K::KeyQ), k(K::Numpad7)}},
+        {Action::TurnRight, {k(K::ArrowRight), k(K::KeyE), k(K::Numpad9)}},
+        {Action::MenuUp, {k(K::ArrowUp), k(K::KeyW), k(K::Numpad8), p(PadControl::DPadUp)}},
+        {Action::MenuDown, {k(K::ArrowDown), k(K::KeyS), k(K::Numpad5), p(PadControl::DPadDown)}},
+        {Action::MenuLeft, {k(K::ArrowLeft), k(K::KeyA), k(K::Numpad4), p(PadControl::DPadLeft)}},
+        {Action::MenuRight, {k(K::ArrowRight), k(K::KeyD), k(K::Numpad6), p(PadControl::DPadRight)}},
+        {Action::Back, {k(K::Escape), k(K::Backspace), p(PadControl::East)}},
+        {Action::Confirm, {k(K::Enter), k(K::NumpadEnter), k(K::Space), p(PadControl::South)}},
+        {Action::Pause, {k(K::Escape), k(K::Backspace), p(PadControl::Start)}},
+        {Action::Start, {p(PadControl::Start)}},
+    };
+}
+
+AxisBindings default_axis_bindings() {
+    const auto axis = [](PadAxis a) { return static_cast<std::uint8_t>(a); };
+    return AxisBindings{
+        {StickAxis::Forward, {axis(PadAxis::LeftStickY)}},
+        {StickAxis::Strafe, {axis(PadAxis::LeftStickX)}},
+        {StickAxis::Turn, {axis(PadAxis::RightStickX)}},
+        {StickAxis::MenuVertical, {axis(PadAxis::LeftStickY)}},
+        {StickAxis::MenuHorizontal, {axis(PadAxis::LeftStickX)}},
+    };
+}
+
+}  // namespace input
+
+bool Input::action_held(Action action) const {
+    const auto found = bindings.find(action);
+    if (found == bindings.end()) return false;
+    for (const Binding& b : found->second) {
+        if (b.kind == BindingKind::Key) {
+            if (b.code < key_count && held.contains(static_cast<Key>(b.code))) return true;
+        } else if (b.code < pad_slots_per_state && pad.pressed[b.code]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Input::action_keys_held(Action action) const {
+    const auto found = bindings.find(action);
+    if (found == bindings.end()) return false;
+    for (const Binding& b : found->second) {
+        if (b.kind == BindingKind::Key && b.code < key_count && held.contains(static_cast<Key>(b.code))) return true;
+    }
+    return false;
+}
+
+float Input::stick_value(StickAxis axis) const {
+    const auto found = axis_bindings.find(axis);
+    if (found == axis_bindings.end()) return 0.0f;
+    float result = 0.0f;
+    for (const std::uint8_t index : found->second) {
+        const float v = index < pad.axes.size() ? pad.axes[index] : 0.0f;
+        if (std::fabs(v) > std::fabs(result)) result = v;  // the first one wins ties
+    }
+    return result;
+}
+
+float Input::trigger_value(Action action) const {
+    const auto found = bindings.find(action);
+    if (found == bindings.end()) return 0.0f;
+    float result = 0.0f;
+    for (const Binding& b : found->second) {
+        if (b.kind == BindingKind::Pad && b.code < pad_slots_per_state) result = std::max(result, pad.values[b.code]);
+    }
+    return result;
+}
+
+void Input::update_movement() {
+    // Sticks are down- and right-positive; movement is forward- and left-positive.
+    const auto negate = [](float v) { return v == 0.0f ? 0.0f : -v; };
+    float f = negate(stick_value(StickAxis::Forward));
+    float s = negate(stick_value(StickAxis::Strafe));
+    float t = negate(stick_value(StickAxis::Turn));
+
+    const float a = trigger_value(Action::MoveForward);
+    const float b = trigger_value(Action::MoveBack);
+    if (a == 0.0f && b > 0.0f) f = std::min(f, -b);
+    if (a > 0.0f && b == 0.0f) f = std::max(f, a);
+
+    const auto pair = [this](Action positive, Action negative, float value) {
+        const bool p = action_keys_held(positive);
+        const bool n = action_keys_held(negative);
+        if (p && !n) return 1.0f;
+        if (n && !p) return -1.0f;
+        return value;
+    };
+    move_forward = pair(Action::MoveForward, Action::MoveBack, f);
+    move_strafe = pair(Action::StrafeLeft, Action::StrafeRight, s);
+    move_turn = pair(Action::TurnLeft, Action::TurnRight, t);
+}
+
+void Input::update_nav() {
+    float v = stick_value(StickAxis::MenuVertical);
+    float h = stick_value(StickAxis::MenuHorizontal);
+    if (action_held(Action::MenuUp)) v = -1.0f;
+    if (action_held(Action::MenuDown)) v = 1.0f;
+    if (action_held(Action::MenuLeft)) h = -1.0f;
+    if (action_held(Action::MenuRight)) h = 1.0f;
+
+    NavLevels now;
+    // A diagonal gives no direction until one axis leads by the margin.
+    constexpr float margin = 0.125f;
+    if (std::fabs(h) - std::fabs(v) >= margin) {
+        now.right = h >= 0.0f;
+        now.left = h < 0.0f;
+    } else if (std::fabs(v) - std::fabs(h) >= margin) {
+        now.down = v >= 0.0f;
+        now.up = v < 0.0f;
+    }
+    now.back = action_held(Action::Back);
+    now.confirm = action_held(Action::Confirm);
+    now.pause = action_held(Action::Pause);
+    now.start = action_held(Action::Start);
+
+    const NavLevels& before = nav_levels;
+    nav.up = now.up && !before.up;
+    nav.down = now.down && !before.down;
+    nav.left = now.left && !before.left;
+    nav.right = now.right && !before.right;
+    nav.back = now.back && !before.back;
+    nav.confirm = now.confirm && !before.confirm;
+    nav.pause = now.pause && !before.pause;
+    nav.start = now.start && !before.start;
+    nav_levels = now;
+
+    nav.enter = pressed.contains(Key::Enter) || pressed.contains(Key::NumpadEnter);
+    nav.space = pressed.contains(Key::Space);
+    nav.tab = pressed.contains(Key::Tab);
+    nav.home = pressed.contains(Key::Home);
+    nav.end = pressed.contains(Key::End);
+    nav.digit.reset();
+    constexpr Key digits[10] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5,
+                                Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9, Key::Digit0};
+    for (std::uint8_t i = 0; i < 10; ++i) {
+        if (pressed.contains(digits[i])) nav.digit = i;  // the last one found wins
+    }
+}
+
+}  // namespace auralith
