@@ -1,0 +1,106 @@
+#pragma once
+// Speech output. Everything the program says goes through one `Speech`
+// handle. The handle never touches the speech library: it trims the text,
+// keeps the optional spoken history and the interrupt counter, and posts a
+// `SpeechCommand` to the worker thread "speech", which owns the library and
+// the backend in use. Callers never wait for the worker or the library.
+#include <auralith/speech/channel.hpp>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace auralith {
+
+// One voice of a speech backend.
+struct Voice {
+    std::string name;
+    std::optional<std::string> language;  // "pt-BR", "es", "PT_br"…; absent when refused
+    std::size_t index = 0;
+};
+
+// What a backend offers. Empty (no voices, no current voice, no rate, no voice
+// support) when the backend does not offer voice selection.
+struct BackendInfo {
+    std::vector<Voice> voices;
+    std::optional<std::size_t> current_voice;
+    std::optional<float> rate;
+    bool supports_voices = false;
+};
+
+// One message to the speech worker; the variant index is the command's tag.
+struct SpeechCommand {
+    struct Speak {
+        std::string text;
+        bool interrupt = false;
+    };
+    struct Stop {};
+    struct SetRate {
+        float rate = 0.0f;
+    };
+    struct SetVolume {
+        float volume = 1.0f;
+    };
+    struct SetVoice {
+        std::size_t index = 0;
+    };
+    struct Query {
+        speech::Sender<BackendInfo> reply;
+    };
+    struct Refresh {};
+    struct SetLanguage {
+        std::string language;
+    };
+    struct Rescan {};
+    struct Shutdown {};
+
+    using Value =
+        std::variant<Speak, Stop, SetRate, SetVolume, SetVoice, Query, Refresh, SetLanguage, Rescan, Shutdown>;
+    Value value;
+};
+
+class Speech {
+public:
+    // Starts the thread "speech"; a thread that cannot start is the fatal error
+    // "spawn speech thread". `enabled` false drops every text (the history and
+    // the interrupt counter still follow).
+    Speech(bool record_history, bool enabled);
+    // Copies share the worker; the last one to go tells it to shut down and
+    // waits for it about one second.
+    Speech(const Speech&) = default;
+    Speech& operator=(const Speech&) = default;
+    Speech(Speech&&) noexcept = default;
+    Speech& operator=(Speech&&) noexcept = default;
+    ~Speech();
+
+    // Trims the text; an empty one does nothing. An interrupting text cuts off
+    // what is being spoken and counts in `interrupt_count`; otherwise it is
+    // queued after it. Never blocks, never fails.
+    void speak(std::string text, bool interrupt);
+    // Posts `SetLanguage`: the worker picks a voice for the language.
+    void set_language(std::string language);
+    // Posts `Refresh`: look for a backend again (once the window exists).
+    void refresh();
+    // Posts any command; a worker that has ended drops it.
+    void send(SpeechCommand command) const;
+
+    std::vector<std::string> history() const;  // oldest first; empty without history
+    std::string backend_name() const;          // "none" while no backend is in use
+    void set_enabled(bool enabled);
+    bool enabled() const;
+    // Interrupting texts so far (also while disabled); compare with a mark to
+    // tell whether anything interrupted since.
+    std::uint64_t interrupt_count() const;
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace auralith
