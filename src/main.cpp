@@ -1,14 +1,18 @@
-// The game's entry: builds the game's engine configuration and runs the App.
+// The game's entry: the game's engine configuration, the App built from it,
+// and the main loop. No command line is read.
+#include "game_config.hpp"
+
+#include <auralith/app.hpp>
 #include <auralith/fatal_error.hpp>
-#include <auralith/log.hpp>
 
 #include <cstdio>
-#include <exception>
+#include <memory>
 
 int main() {
     try {
-        auralith::log::init_from_env();
-        auralith::log::get("naipora")->info("La Aventura del Zumbillo en Insectavia");
+        // A fatal error inside the loop has already taken the App down (and
+        // written the input recording) by the time it reaches here.
+        auralith::App::run(std::make_unique<auralith::App>(naipora::game_config()));
         return 0;
     } catch (const auralith::FatalError& e) {
         std::fprintf(stderr, "fatal: %s\n", e.what());
