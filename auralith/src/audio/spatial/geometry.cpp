@@ -42,10 +42,10 @@ float attenuation_gain(const Attenuation& model, float r) noexcept {
     return std::visit(Visit{r}, model);
 }
 
-SourceGeometry source_geometry(const Listener& listener, bool right_handed, const Position& p) noexcept {
-    const float dx = p.x - listener.x;
-    const float dy = p.y - listener.y;
-    const float dz = p.z - listener.z;
+SourceGeometry source_geometry(const Listener& listener, bool right_handed, const std::array<float, 3>& p) noexcept {
+    const float dx = p[0] - listener.x;
+    const float dy = p[1] - listener.y;
+    const float dz = p[2] - listener.z;
     const float c = std::cos(listener.yaw);
     const float s = std::sin(listener.yaw);
     SourceGeometry g;

@@ -1,0 +1,319 @@
+// The audio service: play requests, refusals, jitter, music slot, mirrors.
+#include "auralith/audio/audio.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "auralith/log.hpp"
+#include "auralith/wyrand.hpp"
+
+namespace auralith::audio {
+
+namespace {
+
+auto& logger() {
+    static auto l = log::get("auralith::audio");
+    return l;
+}
+
+// Uniform in [0, 1) from the thread's generator: 63 bits scaled by 2^-63 to
+// a float, drawn again in the rare case the rounding reaches 1.
+float draw_unit() {
+    for (;;) {
+        const float u = static_cast<float>(static_cast<double>(thread_rng().next_u64() >> 1) * 0x1p-63);
+        if (u < 1.0f) return u;
+    }
+}
+
+float clamp_volume(float v) { return v != v ? 0.0f : std::clamp(v, 0.0f, 4.0f); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void VoiceHandle::set_volume(float volume, float fade) const { sender_->send(cmd::SetVolume{volume, fade, id_}); }
+void VoiceHandle::stop(float fade) const { sender_->send(cmd::Stop{fade, id_}); }
+void VoiceHandle::set_speed(float speed, float fade) const { sender_->send(cmd::SetSpeed{speed, fade, id_}); }
+
+void BusVolumes::set(const std::string& bus, float volume) {
+    std::lock_guard guard(lock);
+    values[bus] = volume;
+}
+
+std::optional<float> BusVolumes::get(const std::string& bus) const {
+    std::lock_guard guard(lock);
+    const auto it = values.find(bus);
+    if (it == values.end()) return std::nullopt;
+    return it->second;
+}
+
+// ---------------------------------------------------------------------------
+
+struct Audio::Built {
+    AudioBackend backend;
+    std::shared_ptr<CommandChannel> sender;
+    std::shared_ptr<AudioClock> clock;
+    std::optional<std::string> device_name;
+};
+
+namespace {
+
+std::unique_ptr<SpatialStage> stage_for(const AudioOptions& options, std::uint32_t rate) {
+    return options.spatial ? options.spatial(rate) : nullptr;
+}
+
+}  // namespace
+
+Audio::Built Audio::build(OutputMode mode, std::uint32_t sample_rate, const std::optional<std::string>& device_name,
+                          const AudioOptions& options) {
+    auto deviceless = [&](bool spawn) {
+        auto sender = make_channel();
+        auto backend = AudioBackend::deviceless(sample_rate, sender, spawn, stage_for(options, sample_rate), options.clock);
+        auto clock = backend.clock();
+        return Built{std::move(backend), std::move(sender), std::move(clock), std::nullopt};
+    };
+    if (mode == OutputMode::Paced) return deviceless(true);
+    if (mode == OutputMode::FrameClock) return deviceless(false);
+
+    std::unique_ptr<OutputService> service = options.output ? options.output() : nullptr;
+    std::optional<backend::OpenedDevice> opened;
+    if (service) opened = backend::open_device(*service, device_name);
+    if (!opened) {
+        logger()->warn("audio: no output device; running without one");
+        return deviceless(true);
+    }
+    const StreamConfig& config = opened->config.config;
+    auto sender = make_channel();
+    auto clock = std::make_shared<AudioClock>(config.rate);
+    auto mixer = std::make_shared<Mixer>(config.rate, sender, clock, stage_for(options, config.rate));
+    std::optional<std::string> error;
+    std::unique_ptr<OutputStream> stream;
+    if (opened->config.format == SampleFormat::Other) {
+        error = "unsupported sample format " + opened->config.format_name;
+    } else {
+        auto built = service->build_stream(
+            *opened->device, opened->config,
+            make_data_callback(std::move(mixer), config.channels, opened->config.format),
+            [](const std::string& text) { log::get("auralith::audio::backend")->error("audio: stream error: {}", text); });
+        if (auto* text = std::get_if<std::string>(&built)) {
+            error = "build_output_stream: " + *text;
+        } else {
+            stream = std::move(std::get<std::unique_ptr<OutputStream>>(built));
+            if (auto failed = stream->play()) {
+                stream.reset();
+                error = "play: " + *failed;
+            }
+        }
+    }
+    mixer.reset();
+    if (error) {
+        logger()->warn("audio: {}; running without a device", *error);
+        return deviceless(true);
+    }
+    const std::string name = opened->device->name().value_or(std::string());
+    logger()->info("audio: device {} at {} Hz, {} ch", name, config.rate, config.channels);
+    return Built{AudioBackend::device(std::move(stream), clock), std::move(sender), std::move(clock), name};
+}
+
+Audio::Audio(OutputMode mode, std::uint32_t sample_rate, std::optional<std::string> device_name, SoundLibrary lib,
+             AudioOptions options)
+    : Audio(build(mode, sample_rate, device_name, options), std::move(lib), std::move(options)) {}
+
+Audio::Audio(Built built, SoundLibrary lib, AudioOptions options)
+    : backend_(std::move(built.backend)),
+      library(std::move(lib)),
+      options_(std::move(options)),
+      sender_(std::move(built.sender)),
+      clock_(std::move(built.clock)),
+      device_name_(std::move(built.device_name)) {}
+
+Audio::~Audio() {
+    // The mixer hears Shutdown first; then the sender, the clock, the library
+    // and the lists go; the output closes last.
+    sender_->send(cmd::Shutdown{});
+    sender_.reset();
+    clock_.reset();
+    library = SoundLibrary();
+    voices_.clear();
+    last_plays_.clear();
+    music_ = Music{};
+    backend_.close();
+}
+
+bool Audio::send(AudioCommand command) const { return sender_->send(std::move(command)); }
+
+void Audio::on_device_removed() const {
+    if (backend_.is_deviceless()) return;
+    log::get("auralith::audio::backend")->error("audio: stream error: {}", "the output device was removed");
+}
+
+// ---------------------------------------------------------------------------
+
+std::optional<VoiceHandle> Audio::play(std::string_view name, PlayParams params) const {
+    SoundRef sound = library.get(name);
+    if (!sound) {
+        logger()->warn("audio: no sample named {}", name);
+        return std::nullopt;
+    }
+    const std::string key(name);
+    if (params.cooldown_ms != 0) {
+        std::lock_guard guard(last_plays_lock_);
+        const auto it = last_plays_.find(key);
+        if (it != last_plays_.end()) {
+            const auto now = options_.clock.now();
+            const auto since = now < it->second ? std::chrono::nanoseconds(0) : now - it->second;
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
+            if (ms < static_cast<std::int64_t>(params.cooldown_ms)) return std::nullopt;
+        }
+    }
+    if (params.max_instances != 0) {
+        std::lock_guard guard(voices_lock_);
+        std::erase_if(voices_, [](const VoiceHandle& h) { return h.finished(); });
+        const auto live = std::count_if(voices_.begin(), voices_.end(),
+                                        [&](const VoiceHandle& h) { return h.name() == key; });
+        if (static_cast<std::uint64_t>(live) >= params.max_instances) return std::nullopt;
+    }
+
+    const std::uint64_t id = next_id_.fetch_add(1, std::memory_order_relaxed);
+    auto shared = std::make_shared<VoiceShared>();
+    auto shared_name = std::make_shared<const std::string>(key);
+
+    if (params.pitch_jitter > 0.0f) params.pitch += params.pitch_jitter * (2.0f * draw_unit() - 1.0f);
+    if (params.volume_jitter > 0.0f) params.volume *= 1.0f + params.volume_jitter * (2.0f * draw_unit() - 1.0f);
+
+    auto play = std::make_unique<PlayCommand>();
+    play->start_at = params.start_at;
+    play->delay = params.delay;
+    play->bus = std::move(params.bus);
+    play->duration = params.duration;
+    play->pan = params.pan;
+    play->position = params.position;
+    play->source = SampleSource{std::move(sound)};
+    play->filter = params.filter;
+    play->shared = shared;
+    play->id = id;
+    play->tremolo = params.tremolo;
+    play->rear_filter = params.rear_filter;
+    play->attenuation = params.attenuation;
+    play->spatial_mode = params.spatial_mode;
+    play->volume = params.volume;
+    play->pitch = params.pitch;
+    play->cents = params.cents;
+    play->speed = params.speed;
+    play->loop_start = params.loop_start;
+    play->loop_end = params.loop_end;
+    play->start_offset = params.start_offset;
+    play->fade_in = params.fade_in;
+    play->behind_cents = params.behind_cents;
+    play->muffle = params.muffle;
+    play->looping = params.looping;
+    play->balance_pan = params.balance_pan;
+    sender_->send(cmd::Play{std::move(play)});
+
+    {
+        std::lock_guard guard(last_plays_lock_);
+        last_plays_[key] = options_.clock.now();
+    }
+    VoiceHandle handle(sender_, std::move(shared_name), std::move(shared), id);
+    {
+        std::lock_guard guard(voices_lock_);
+        if (voices_.size() > 256) std::erase_if(voices_, [](const VoiceHandle& h) { return h.finished(); });
+        voices_.push_back(handle);
+    }
+    return handle;
+}
+
+void Audio::play_ui(std::string_view name) const {
+    if (!library.contains(name)) return;
+    PlayParams params;
+    params.bus = "ui";
+    (void)play(name, std::move(params));
+}
+
+std::optional<VoiceHandle> Audio::play_music(std::string_view name, const MusicParams& params) const {
+    std::lock_guard guard(music_lock_);
+    if (music_.name && *music_.name == name && music_.handle && music_.handle->playing()) return music_.handle;
+    if (music_.handle) sender_->send(cmd::Stop{params.fade, music_.handle->id()});
+    music_ = Music{};
+    PlayParams p;
+    p.bus = "music";
+    p.fade_in = params.fade;
+    p.volume = params.volume;
+    p.start_offset = params.start_offset;
+    p.pitch = params.pitch;
+    p.looping = params.looping;
+    auto handle = play(name, std::move(p));
+    if (handle) {
+        music_.handle = handle;
+        music_.name = std::string(name);
+    }
+    return handle;
+}
+
+void Audio::stop_music(float fade) const {
+    std::lock_guard guard(music_lock_);
+    if (music_.handle) sender_->send(cmd::Stop{fade, music_.handle->id()});
+    music_ = Music{};
+}
+
+std::optional<std::string> Audio::current_music() const {
+    std::lock_guard guard(music_lock_);
+    return music_.name;
+}
+
+void Audio::stop_all(float fade) const {
+    sender_->send(cmd::StopAll{fade, std::nullopt});
+    std::lock_guard guard(music_lock_);
+    music_ = Music{};
+}
+
+std::size_t Audio::load_sounds(const std::filesystem::path& folder) {
+    const std::size_t n = library.preload_dir(folder);
+    logger()->info("audio: loaded {} sounds from {}", n, folder.string());
+    return n;
+}
+
+void Audio::set_spatial(const SpatialConfig& config) const {
+    {
+        std::lock_guard guard(spatial_lock_);
+        spatial_ = config;
+    }
+    sender_->send(cmd::SetSpatial{config});
+}
+
+SpatialConfig Audio::spatial() const {
+    std::lock_guard guard(spatial_lock_);
+    return spatial_;
+}
+
+void Audio::set_listener(float x, float y, float z, float yaw) const {
+    {
+        std::lock_guard guard(listener_lock_);
+        listener_ = Listener{x, y, z, yaw};
+    }
+    sender_->send(cmd::SetListener{x, y, z, yaw});
+}
+
+Listener Audio::listener() const {
+    std::lock_guard guard(listener_lock_);
+    return listener_;
+}
+
+void Audio::set_bus_volume(std::string_view bus, float volume, float fade) const {
+    const float v = clamp_volume(volume);
+    const std::string name(bus);
+    bus_volumes.set(name, v);
+    if (name == "master") {
+        sender_->send(cmd::SetMasterVolume{v, fade});
+    } else {
+        sender_->send(cmd::SetBusVolume{v, fade, name});
+    }
+}
+
+void Audio::set_bus_filter(std::string_view bus, const FilterSpec& filter) const {
+    sender_->send(cmd::SetBusFilter{filter, std::string(bus)});
+}
+
+void Audio::set_compressor(const CompressorParams& params) const { sender_->send(cmd::SetCompressor{params}); }
+
+}  // namespace auralith::audio
