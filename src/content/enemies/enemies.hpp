@@ -1,0 +1,42 @@
+#pragma once
+// The enemy catalogue: five constant tables (act 1, act 2, act 3, bosses and
+// their parts, test enemies) and the encounter groups each act builds its
+// fights from. The lookup by id (`enemy_def`) is the registry's, declared
+// with the records in content/defs.hpp.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "content/defs.hpp"
+#include "core/combat.hpp"
+
+namespace naipora::content::enemies {
+
+extern const EnemyDef ACT1_ENEMIES[12];
+extern const EnemyDef ACT2_ENEMIES[13];
+extern const EnemyDef ACT3_ENEMIES[13];
+extern const EnemyDef BOSS_ENEMIES[5];
+extern const EnemyDef TEST_ENEMIES[2];
+
+inline constexpr std::array<std::span<const EnemyDef>, 5> ENEMY_TABLES = {
+    std::span<const EnemyDef>(ACT1_ENEMIES), std::span<const EnemyDef>(ACT2_ENEMIES),
+    std::span<const EnemyDef>(ACT3_ENEMIES), std::span<const EnemyDef>(BOSS_ENEMIES),
+    std::span<const EnemyDef>(TEST_ENEMIES),
+};
+inline constexpr std::size_t ENEMY_COUNT = 45;
+
+using EncounterGroup = std::vector<std::string_view>;
+// The groups of an act and kind, in table order. Any act other than 1 to 3
+// has no normal or elite groups and the final boss.
+std::vector<EncounterGroup> encounters(std::uint8_t act, CombatKind kind);
+
+// The act hook that only attacks.
+void plain_act(Combat& c, std::size_t i);
+// The test enemies: "prueba" never acts; "prueba-atacante" hits for 10 each turn.
+Intent test_plan(Combat& c, std::size_t i);
+void test_act(Combat& c, std::size_t i);
+Intent test_attacker_plan(Combat& c, std::size_t i);
+
+}  // namespace naipora::content::enemies

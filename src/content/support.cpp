@@ -1,0 +1,55 @@
+#include "content/support.hpp"
+
+#include <algorithm>
+
+namespace naipora::content::support {
+
+void gain_block_direct(Combat& c, std::int32_t b) {
+    if (b < 1) return;
+    c.block = saturate_add(c.block, b);
+    c.push_event(combat_event::BlockGained{b, c.block, player_ref()});
+}
+
+void heal_player_direct(Combat& c, std::int32_t h) {
+    if (h < 1) return;
+    const std::int32_t room = saturate_add(c.max_hp, -c.hp);
+    const std::int32_t amount = std::max(0, std::min(h, room));
+    c.hp = saturate_add(c.hp, amount);
+    c.push_event(combat_event::Healed{amount, c.hp, player_ref()});
+}
+
+void gain_energy_direct(Combat& c, std::int32_t e) {
+    c.energy = saturate_add(c.energy, e);
+    c.push_event(combat_event::Energy{c.energy, 0});
+}
+
+void gain_gold_direct(Combat& c, std::int32_t g) {
+    c.gold = std::max(0, saturate_add(c.gold, g));
+    c.push_event(combat_event::Gold{g, c.gold});
+}
+
+void heal_enemy(Combat& c, std::size_t i, std::int32_t n) {
+    Enemy& e = c.enemy_at(i);
+    if (e.alive == 0) return;
+    const std::int32_t amount = std::max(0, std::min(saturate_add(e.max_hp, -e.hp), n));
+    e.hp = saturate_add(e.hp, amount);
+    c.push_event(combat_event::Healed{amount, e.hp, enemy_ref(i)});
+}
+
+void unimplemented(std::string_view id) { auralith::fatal("unimplemented " + std::string(id)); }
+
+void hand_into_draw_pile_and_shuffle(Combat& c) {
+    for (CombatCard& card : c.hand) c.draw_pile.push_back(card);
+    c.hand.clear();
+    c.shuffle(c.draw_pile);
+    c.push_event(combat_event::Reshuffled{});
+}
+
+std::optional<std::string_view> last_played_card_id(const Combat& c) {
+    for (auto it = c.events.rbegin(); it != c.events.rend(); ++it) {
+        if (const auto* played = std::get_if<combat_event::CardPlayed>(&*it)) return played->id;
+    }
+    return std::nullopt;
+}
+
+}  // namespace naipora::content::support

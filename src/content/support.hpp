@@ -1,0 +1,114 @@
+#pragma once
+// Small helpers the content hooks share: fighter references, event tests,
+// an intent builder, and the direct changes of the player's fields (block,
+// heal, energy, gold) that relics, potions and cards write themselves,
+// each with the event that goes with it.
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "auralith/fatal_error.hpp"
+#include "content/defs.hpp"
+#include "core/combat.hpp"
+
+namespace naipora::content::support {
+
+template <class T, class V>
+bool is(const V& v) {
+    return std::holds_alternative<T>(v);
+}
+template <class T, class V>
+const T* get_if(const V& v) {
+    return std::get_if<T>(&v);
+}
+
+inline FighterRef player_ref() { return FighterRef::player(); }
+inline FighterRef enemy_ref(std::size_t i) { return FighterRef::enemy(i); }
+
+// Checked: an index past the list is the fatal index error of the rules.
+inline Enemy& enemy_at(Combat& c, std::size_t i) { return c.enemy_at(i); }
+inline const Enemy& enemy_at(const Combat& c, std::size_t i) { return c.enemy_at(i); }
+inline std::int32_t status_of(const Enemy& e, Status s) { return e.status(s); }
+inline std::int32_t status_of_player(const Combat& c, Status s) { return c.player_status(s); }
+
+inline std::int32_t saturate_i32(std::uint64_t v) {
+    return v > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+               ? std::numeric_limits<std::int32_t>::max()
+               : static_cast<std::int32_t>(v);
+}
+inline std::int32_t saturate_i32(std::uint32_t v) { return saturate_i32(static_cast<std::uint64_t>(v)); }
+inline std::int32_t saturate_i32(std::int64_t v) {
+    if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(v);
+}
+inline std::int32_t saturate_add(std::int32_t a, std::int32_t b) {
+    return saturate_i32(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(b));
+}
+
+// An intent built move by move: move("ataque", IntentKind::Ataque).damage(7, 1).
+class IntentBuilder {
+public:
+    IntentBuilder(std::string_view name, IntentKind kind) {
+        intent_.name = name;
+        intent_.kind = kind;
+    }
+    IntentBuilder& damage(std::int32_t amount, std::int32_t hits) {
+        intent_.amount = amount;
+        intent_.hits = hits;
+        return *this;
+    }
+    IntentBuilder& with(std::string_view name, std::int32_t value) {
+        intent_.params.push_back({name, value});
+        return *this;
+    }
+    IntentBuilder& spoken() {
+        intent_.spoken = 1;
+        return *this;
+    }
+    IntentBuilder& hide(bool hidden) {
+        intent_.hidden = hidden ? 1 : 0;
+        return *this;
+    }
+    IntentBuilder& rhythm(std::uint32_t tempo) {
+        intent_.rhythm = tempo;
+        return *this;
+    }
+    operator Intent() const { return intent_; }  // NOLINT: reads as a returned intent
+
+private:
+    Intent intent_;
+};
+inline IntentBuilder move(std::string_view name, IntentKind kind) { return {name, kind}; }
+
+inline void push_intent_changed(Combat& c, std::size_t i) { c.push_event(combat_event::IntentChanged{i}); }
+inline void push_enemy_appears(Combat& c, std::size_t i) { c.push_event(combat_event::EnemyAppears{i}); }
+inline void push_enemy_phase(Combat& c, std::uint8_t phase, std::size_t i) {
+    c.push_event(combat_event::EnemyPhase{phase, i});
+}
+inline void push_relic_activated(Combat& c, std::string_view id) { c.push_event(combat_event::RelicActivated{id}); }
+inline void push_note(Combat& c, std::string_view key, std::vector<NamedValue> args = {}) {
+    c.push_event(combat_event::Note{key, std::move(args)});
+}
+
+// The direct forms shared by relics and potions: no dexterity, frailty or
+// other modifier applies.
+void gain_block_direct(Combat& c, std::int32_t b);   // only when b >= 1
+void heal_player_direct(Combat& c, std::int32_t h);  // only when h >= 1; Healed also for 0
+void gain_energy_direct(Combat& c, std::int32_t e);
+void gain_gold_direct(Combat& c, std::int32_t g);
+// "heals n" of an enemy: only when it is alive; Healed also for 0.
+void heal_enemy(Combat& c, std::size_t i, std::int32_t n);
+// Shared by the dead-or-wrong-card hooks: "unimplemented <id>".
+[[noreturn]] void unimplemented(std::string_view id);
+
+// The hand goes, in hand order, to the end of the draw pile; the draw pile is
+// shuffled with the fight's shuffle and Reshuffled is pushed.
+void hand_into_draw_pile_and_shuffle(Combat& c);
+// The card id of the newest CardPlayed event in the log, if any.
+std::optional<std::string_view> last_played_card_id(const Combat& c);
+
+}  // namespace naipora::content::support
