@@ -175,6 +175,11 @@ public:
     bool rumble_enabled = true;
     float rumble_strength = 1.0f;
     RumbleState rumble;
+    // When set, pads are not read from the library: these states (raw, the
+    // dead zone still to apply to all eight axes) stand for every pad, and
+    // rumble is inactive. For tests and tools.
+    std::optional<PadState> injected_pad;
+    std::vector<PadState> injected_extra_pads;
 
     // touch
     GestureTracker gestures;
@@ -192,10 +197,11 @@ private:
     void update_movement();
     void update_nav();
     void update_pads();
+    void update_injected_pads();
     void rumble_upkeep();
     void apply_rumble(std::optional<RumbleEffect>& effect, RumbleLevels& applied, RumbleLevels wanted);
     void drop_effect(std::optional<RumbleEffect>& effect);
-    bool rumble_active() const { return rumble_enabled; }
+    bool rumble_active() const { return rumble_enabled && !injected_pad; }
 
     InputClock clock_;
     Instant created_;

@@ -58,6 +58,10 @@ void Input::handle_sdl_event(const SDL_Event& event) {
 }
 
 void Input::update_pads() {
+    if (injected_pad) {
+        update_injected_pads();
+        return;
+    }
     if (!pads_) return;
     std::vector<RawPad> raws;
     std::vector<PadId> ids;
@@ -67,6 +71,35 @@ void Input::update_pads() {
     states.reserve(raws.size());
     for (const auto& raw : raws) states.push_back(input::read_pad(raw, dead_zone, combined));
     sync_pads(states, ids);
+    for (std::size_t c = 0; c < pad_slots_per_state; ++c) {
+        pad_pressed[c] = combined.pressed[c] && !pad.pressed[c];
+        pad_released[c] = pad.pressed[c] && !combined.pressed[c];
+    }
+    pad = combined;
+}
+
+void Input::update_injected_pads() {
+    // Injected states combine by OR, the larger value and the axis of larger
+    // magnitude; the dead zone applies to all eight axes, with no turning.
+    PadState combined;
+    std::vector<PadState> states;
+    states.reserve(1 + injected_extra_pads.size());
+    auto add = [&](const PadState& raw) {
+        PadState state = raw;
+        for (float& axis : state.axes) axis = std::clamp(input::apply_dead_zone(axis, dead_zone), -1.0f, 1.0f);
+        for (std::size_t c = 0; c < pad_slots_per_state; ++c) {
+            combined.pressed[c] = combined.pressed[c] || state.pressed[c];
+            combined.values[c] = std::max(combined.values[c], state.values[c]);
+        }
+        for (std::size_t a = 0; a < combined.axes.size(); ++a) {
+            if (std::fabs(state.axes[a]) > std::fabs(combined.axes[a])) combined.axes[a] = state.axes[a];
+        }
+        combined.connected = combined.connected || state.connected;
+        states.push_back(state);
+    };
+    add(*injected_pad);
+    for (const PadState& extra : injected_extra_pads) add(extra);
+    sync_pads(states, {});
     for (std::size_t c = 0; c < pad_slots_per_state; ++c) {
         pad_pressed[c] = combined.pressed[c] && !pad.pressed[c];
         pad_released[c] = pad.pressed[c] && !combined.pressed[c];
@@ -150,7 +183,7 @@ void Input::rumble_upkeep() {
     if (!pads_) return;
     const float scale = std::clamp(rumble_strength, 0.0f, 1.0f);
     auto active = [&](RumbleLevels requested) {
-        if (!rumble_enabled) return RumbleLevels{};
+        if (!rumble_active()) return RumbleLevels{};
         return RumbleLevels{requested.strong * scale, requested.weak * scale};
     };
     const std::size_t slots = rumble.slot_levels.size();
