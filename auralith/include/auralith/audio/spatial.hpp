@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <auralith/audio/biquad.hpp>
@@ -43,6 +44,96 @@ float rear_factor(const SourceGeometry& g) noexcept;
 // The rear low-pass cutoff for a rear factor: 20000 Hz in front, the
 // configured cutoff fully behind, geometric in between.
 float rear_cutoff(float configured_cutoff_hz, float rear) noexcept;
+
+// Per-voice state of the built-in binaural model: one delay line per ear
+// (only the farther ear is delayed), a head-shadow low-pass, an elevation
+// peak and shelf, and a far-ear gain.
+struct BuiltinBinaural {
+    std::array<std::vector<float>, 2> lines;  // left, right
+    std::size_t write = 0;
+    std::array<Ramp, 2> delay{};  // samples
+    std::array<Biquad, 2> shadow{};
+    std::array<Biquad, 2> peak{};
+    std::array<Biquad, 2> shelf{};
+    std::array<Ramp, 2> ear_gain{};
+    bool initialised = false;
+
+    explicit BuiltinBinaural(std::uint32_t rate);
+    // Back to the state of a new one (lines zeroed, uninitialised).
+    void reset(std::uint32_t rate) noexcept;
+};
+
+// The spatial part of one positioned voice.
+struct VoiceSpatial {
+    std::array<float, 3> position{};
+    SpatialMode renderer = SpatialMode::Hrtf;
+    bool follows_default = false;
+    std::uint32_t rear_filter = 1;
+    float rear_cutoff_hz = 700.0f;
+    Attenuation attenuation{};
+    Biquad rear_lowpass{};
+    // One-pole smoothed values (current) and the gain and pan of the block
+    // before, for the per-frame interpolation.
+    float gain = 0.0f, side = 0.0f, up = 0.0f, back = -1.0f, near = 0.0f, pan = 0.0f;
+    float gain_prev = 0.0f, pan_prev = 0.0f;
+    float rear = 0.0f;
+    std::unique_ptr<HrtfEffect> effect;
+    bool has_builtin = false;  // `builtin` is in use
+    BuiltinBinaural builtin;
+
+    explicit VoiceSpatial(std::uint32_t rate) : builtin(rate) {}
+};
+
+// The mixer's spatial stage. Voice slots (and their built-in delay lines)
+// are made once here, so positioned plays allocate nothing on the
+// rendering context except an HRTF effect when the pool runs dry.
+class SpatialRenderer final : public SpatialStage {
+public:
+    static constexpr std::size_t kPoolAtStart = 48;
+    static constexpr std::size_t kPoolMax = 96;
+
+    // Sets up the HRTF from `library` (null: none) when `rate` is 44100 or
+    // 48000, logging the outcome; without it mode 0 renders built-in.
+    SpatialRenderer(std::uint32_t rate, std::unique_ptr<HrtfLibrary> library);
+    ~SpatialRenderer() override;
+
+    Handle start_voice(const SpatialVoiceSetup& setup, const SpatialConfig& config, const Listener& listener) override;
+    void set_position(Handle voice, const std::array<float, 3>& position) override;
+    float render_voice(Handle voice, std::span<float> mono, std::span<float> bus, const SpatialConfig& config,
+                       const Listener& listener) override;
+    float rear(Handle voice) const override;
+    void config_changed(Handle voice, const SpatialConfig& previous, const SpatialConfig& now) override;
+    void release_voice(Handle voice) override;
+
+    bool hrtf_ready() const noexcept { return library_ != nullptr; }
+    std::size_t pool_size() const noexcept { return pool_.size(); }
+    const VoiceSpatial& voice(Handle handle) const { return slots_.at(handle)->state; }
+
+private:
+    struct Slot {
+        bool used = false;
+        VoiceSpatial state;
+        explicit Slot(std::uint32_t rate) : state(rate) {}
+    };
+
+    std::unique_ptr<HrtfEffect> take_effect();
+    void return_effect(std::unique_ptr<HrtfEffect> effect);
+    void set_renderer(VoiceSpatial& v, SpatialMode mode);
+    void update_targets(VoiceSpatial& v, const SourceGeometry& g, const SpatialConfig& config, bool jump);
+    void render_hrtf(VoiceSpatial& v, std::span<const float> mono, std::span<float> bus, float g0, float g1);
+    void render_builtin(VoiceSpatial& v, const SourceGeometry& geo, const SpatialConfig& config,
+                        std::span<const float> mono, std::span<float> bus, float g0, float g1);
+    void render_pan(const VoiceSpatial& v, std::span<const float> mono, std::span<float> bus, float g0, float g1);
+    Slot& slot(Handle handle);
+
+    std::uint32_t rate_;
+    float dt_;
+    std::unique_ptr<HrtfLibrary> library_;  // present exactly when the HRTF is set up
+    std::vector<std::unique_ptr<HrtfEffect>> pool_;
+    std::vector<std::unique_ptr<Slot>> slots_;
+    std::vector<Handle> free_;
+    std::vector<float> hrtf_in_, hrtf_left_, hrtf_right_;
+};
 
 // The stage every mixer of the engine uses: the HRTF from the first SOFA
 // file found (the asset folder's "hrtf/default.sofa", then the system's).

@@ -1,0 +1,365 @@
+// The spatial stage: per-block update of positioned voices and the three
+// renderers (HRTF effect, built-in binaural, stereo pan).
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "auralith/audio/spatial.hpp"
+#include "auralith/fatal_error.hpp"
+#include "auralith/log.hpp"
+
+namespace auralith::audio {
+
+namespace {
+
+constexpr std::size_t kFrames = 256;
+constexpr float kEar = 0.0762f;          // metres from the head's centre
+constexpr float kSpeedOfSound = 343.0f;  // m/s
+constexpr float kSmoothing = 0.02f;      // seconds
+
+auto& logger() {
+    static auto l = log::get("auralith::audio::engine");
+    return l;
+}
+
+FilterSpec spec(FilterKind kind, float freq, float q, float gain_db) { return FilterSpec{freq, q, gain_db, kind}; }
+
+void redesign_if_moved(Biquad& b, float freq, float rate) {
+    if (std::fabs(b.spec.freq_hz - freq) > 0.01f) {
+        b.spec.freq_hz = freq;
+        b.design(rate);
+    }
+}
+
+void smooth(float& current, float target, float coef) {
+    if (std::fabs(current - target) < 1e-7f) {
+        current = target;
+    } else {
+        current += (target - current) * coef;
+    }
+}
+
+std::size_t line_length(std::uint32_t rate) { return static_cast<std::size_t>(0.002 * rate) + 8; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+BuiltinBinaural::BuiltinBinaural(std::uint32_t rate) { reset(rate); }
+
+void BuiltinBinaural::reset(std::uint32_t rate) noexcept {
+    const float r = static_cast<float>(rate);
+    for (std::size_t e = 0; e < 2; ++e) {
+        lines[e].assign(line_length(rate), 0.0f);
+        delay[e] = Ramp{};
+        shadow[e] = Biquad::make(spec(FilterKind::LowPass, 20000.0f, 0.5f, 0.0f), r);
+        peak[e] = Biquad::make(spec(FilterKind::Peaking, 8000.0f, 2.0f, 0.0f), r);
+        shelf[e] = Biquad::make(spec(FilterKind::HighShelf, 4000.0f, 0.707f, 0.0f), r);
+        ear_gain[e] = Ramp::at_value(1.0f);
+    }
+    write = 0;
+    initialised = false;
+}
+
+// ---------------------------------------------------------------------------
+
+SpatialRenderer::SpatialRenderer(std::uint32_t rate, std::unique_ptr<HrtfLibrary> library)
+    : rate_(rate), dt_(static_cast<float>(kFrames) / static_cast<float>(rate)) {
+    hrtf_in_.assign(kFrames, 0.0f);
+    hrtf_left_.assign(kFrames, 0.0f);
+    hrtf_right_.assign(kFrames, 0.0f);
+    slots_.reserve(128);
+    free_.reserve(128);
+    for (std::size_t i = 0; i < 128; ++i) {
+        slots_.push_back(std::make_unique<Slot>(rate));
+        free_.push_back(static_cast<Handle>(127 - i));
+    }
+    pool_.reserve(kPoolMax);
+    if (!library) return;
+    if (rate != 48000 && rate != 44100) {
+        logger()->warn("audio: HRTF needs 44.1/48 kHz output, device is {} Hz; using built-in binaural", rate);
+        return;
+    }
+    if (const HrtfStatus s = library->create_context(); s != HrtfStatus::Success) {
+        logger()->warn("audio: HRTF context failed: {}; using built-in binaural", hrtf_status_name(s));
+        return;
+    }
+    if (const HrtfStatus s = library->create_hrtf(rate, static_cast<std::uint32_t>(kFrames));
+        s != HrtfStatus::Success) {
+        logger()->warn("audio: HRTF failed: {}; using built-in binaural", hrtf_status_name(s));
+        return;  // the context goes with the library
+    }
+    library_ = std::move(library);
+    for (std::size_t i = 0; i < kPoolAtStart; ++i) {
+        std::unique_ptr<HrtfEffect> effect;
+        if (library_->create_effect(effect) != HrtfStatus::Success || !effect) break;
+        pool_.push_back(std::move(effect));
+    }
+    logger()->info("audio: HRTF ready ({} effects pooled)", pool_.size());
+}
+
+SpatialRenderer::~SpatialRenderer() {
+    // Effects go before the library that made them.
+    for (auto& s : slots_) s->state.effect.reset();
+    pool_.clear();
+}
+
+SpatialRenderer::Slot& SpatialRenderer::slot(Handle handle) {
+    if (handle >= slots_.size() || !slots_[handle]->used) fatal("spatial voice " + std::to_string(handle) + " is not live");
+    return *slots_[handle];
+}
+
+std::unique_ptr<HrtfEffect> SpatialRenderer::take_effect() {
+    if (!library_) return nullptr;
+    if (!pool_.empty()) {
+        auto e = std::move(pool_.back());
+        pool_.pop_back();
+        return e;
+    }
+    std::unique_ptr<HrtfEffect> effect;
+    if (library_->create_effect(effect) != HrtfStatus::Success) return nullptr;
+    return effect;
+}
+
+void SpatialRenderer::return_effect(std::unique_ptr<HrtfEffect> effect) {
+    if (!effect) return;
+    if (library_ && pool_.size() < kPoolMax) {
+        effect->reset();
+        pool_.push_back(std::move(effect));
+    }
+    // Otherwise it is released here.
+}
+
+void SpatialRenderer::set_renderer(VoiceSpatial& v, SpatialMode mode) {
+    return_effect(std::move(v.effect));
+    v.has_builtin = false;
+    v.renderer = mode;
+    if (mode == SpatialMode::Hrtf) {
+        v.effect = take_effect();
+        if (!v.effect) {
+            v.builtin.reset(rate_);
+            v.has_builtin = true;
+        }
+    } else if (mode == SpatialMode::Builtin) {
+        v.builtin.reset(rate_);
+        v.has_builtin = true;
+    }
+}
+
+void SpatialRenderer::update_targets(VoiceSpatial& v, const SourceGeometry& g, const SpatialConfig& config,
+                                     bool jump) {
+    const float d = g.distance;
+    const float gain = attenuation_gain(v.attenuation, d);
+    const float near = std::clamp(d / std::max(config.near_radius, 1e-6f), 0.0f, 1.0f);
+    const bool tiny = d < 1e-4f;
+    const float side = tiny ? 0.0f : g.side / d;
+    const float up = tiny ? 0.0f : g.up / d;
+    const float back = tiny ? -1.0f : -g.forward / d;
+    const float pan = near * std::sin(g.azimuth);
+    v.gain_prev = v.gain;
+    v.pan_prev = v.pan;
+    if (jump) {
+        v.gain = gain, v.side = side, v.up = up, v.back = back, v.near = near, v.pan = pan;
+        v.gain_prev = gain;
+        v.pan_prev = pan;
+        return;
+    }
+    const float coef = std::min(dt_ / kSmoothing, 1.0f);
+    smooth(v.gain, gain, coef);
+    smooth(v.side, side, coef);
+    smooth(v.up, up, coef);
+    smooth(v.back, back, coef);
+    smooth(v.near, near, coef);
+    smooth(v.pan, pan, coef);
+}
+
+SpatialStage::Handle SpatialRenderer::start_voice(const SpatialVoiceSetup& setup, const SpatialConfig& config,
+                                                  const Listener& listener) {
+    if (free_.empty()) fatal("spatial stage: more than 128 positioned voices");
+    const Handle h = free_.back();
+    free_.pop_back();
+    Slot& s = *slots_[h];
+    s.used = true;
+    VoiceSpatial& v = s.state;
+    v.position = setup.position;
+    v.follows_default = setup.mode == SpatialMode::EngineDefault;
+    v.effect.reset();
+    v.has_builtin = false;
+    set_renderer(v, v.follows_default ? config.mode : setup.mode);
+    if (setup.rear_filter) {
+        v.rear_filter = setup.rear_filter->on;
+        v.rear_cutoff_hz = setup.rear_filter->cutoff_hz;
+    } else {
+        v.rear_filter = config.rear_filter;
+        v.rear_cutoff_hz = config.rear_cutoff_hz;
+    }
+    v.attenuation = setup.attenuation.value_or(Attenuation{});
+    v.rear_lowpass = Biquad::make(spec(FilterKind::LowPass, 20000.0f, 0.5f, 0.0f), static_cast<float>(rate_));
+    const SourceGeometry g = source_geometry(listener, config.right_handed != 0, v.position);
+    v.rear = rear_factor(g);
+    update_targets(v, g, config, true);
+    return h;
+}
+
+void SpatialRenderer::set_position(Handle voice, const std::array<float, 3>& position) {
+    slot(voice).state.position = position;
+}
+
+float SpatialRenderer::rear(Handle voice) const {
+    if (voice >= slots_.size() || !slots_[voice]->used) return 0.0f;
+    return slots_[voice]->state.rear;
+}
+
+void SpatialRenderer::config_changed(Handle voice, const SpatialConfig& previous, const SpatialConfig& now) {
+    VoiceSpatial& v = slot(voice).state;
+    if (previous.mode == now.mode || !v.follows_default || v.renderer == now.mode) return;
+    set_renderer(v, now.mode);
+}
+
+void SpatialRenderer::release_voice(Handle voice) {
+    Slot& s = slot(voice);
+    return_effect(std::move(s.state.effect));
+    s.state.has_builtin = false;
+    s.used = false;
+    free_.push_back(voice);
+}
+
+float SpatialRenderer::render_voice(Handle voice, std::span<float> mono, std::span<float> bus,
+                                    const SpatialConfig& config, const Listener& listener) {
+    VoiceSpatial& v = slot(voice).state;
+    if (mono.size() < kFrames || bus.size() < 2 * kFrames) return v.rear;
+    const SourceGeometry g = source_geometry(listener, config.right_handed != 0, v.position);
+    v.rear = rear_factor(g);
+    update_targets(v, g, config, false);
+
+    if (v.rear_filter == 1) {
+        redesign_if_moved(v.rear_lowpass, rear_cutoff(v.rear_cutoff_hz, v.rear), static_cast<float>(rate_));
+        for (std::size_t k = 0; k < kFrames; ++k) mono[k] = v.rear_lowpass.process(mono[k]);
+    }
+
+    const std::span<const float> in(mono.data(), kFrames);
+    if (v.effect && library_) {
+        render_hrtf(v, in, bus, v.gain_prev, v.gain);
+    } else if (v.has_builtin) {
+        render_builtin(v, g, config, in, bus, v.gain_prev, v.gain);
+    } else {
+        render_pan(v, in, bus, v.gain_prev, v.gain);
+    }
+    return v.rear;
+}
+
+void SpatialRenderer::render_hrtf(VoiceSpatial& v, std::span<const float> mono, std::span<float> bus, float g0,
+                                  float g1) {
+    HrtfApplyParams params;
+    const float len = std::sqrt(v.side * v.side + v.up * v.up + v.back * v.back);
+    if (len > 1e-4f) {
+        params.direction = {v.side / len, v.up / len, v.back / len};
+    } else {
+        params.direction = {0.0f, 0.0f, -1.0f};
+    }
+    params.spatial_blend = v.near;
+    std::copy(mono.begin(), mono.end(), hrtf_in_.begin());
+    v.effect->apply(params, hrtf_in_.data(), hrtf_left_.data(), hrtf_right_.data());
+    for (std::size_t k = 0; k < kFrames; ++k) {
+        const float g = g0 + (g1 - g0) * static_cast<float>(k) / static_cast<float>(kFrames);
+        bus[2 * k] += g * hrtf_left_[k];
+        bus[2 * k + 1] += g * hrtf_right_[k];
+    }
+}
+
+void SpatialRenderer::render_builtin(VoiceSpatial& v, const SourceGeometry& geo, const SpatialConfig& config,
+                                     std::span<const float> mono, std::span<float> bus, float g0, float g1) {
+    BuiltinBinaural& b = v.builtin;
+    const float rate = static_cast<float>(rate_);
+    const float s = config.head_scale * (geo.distance <= 1.0f ? 1.0f : 1.0f / geo.distance);
+    const float fs = s * geo.forward, ls = s * geo.side, us = s * geo.up;
+    const float L = std::max(std::sqrt(fs * fs + ls * ls + us * us), 1e-6f);
+    const float n = v.near;
+
+    // Elevation cue.
+    const float e = std::clamp(us / L, -1.0f, 1.0f) * n;
+    const float c = (e + 1.0f) / 2.0f;
+    for (std::size_t ear = 0; ear < 2; ++ear) {
+        b.peak[ear].spec = spec(FilterKind::Peaking, (1.0f - c) * 5500.0f + c * 10500.0f, 2.0f, -8.0f);
+        b.peak[ear].design(rate);
+        b.shelf[ear].spec = spec(FilterKind::HighShelf, 3000.0f, 0.707f, 8.0f * e);
+        b.shelf[ear].design(rate);
+    }
+
+    // Interaural delay: only the farther ear is delayed.
+    const float base = us * us + fs * fs;
+    const float dist_l = std::sqrt(base + (ls + kEar) * (ls + kEar));
+    const float dist_r = std::sqrt(base + (ls - kEar) * (ls - kEar));
+    const float m = std::min(dist_l, dist_r);
+    const float max_delay = static_cast<float>(b.lines[0].size()) - 2.0f;
+    const std::array<float, 2> delay_target{std::clamp((dist_l - m) / kSpeedOfSound * rate, 0.0f, max_delay),
+                                            std::clamp((dist_r - m) / kSpeedOfSound * rate, 0.0f, max_delay)};
+
+    // Head shadow.
+    const std::array<float, 2> h{0.70710677f * (fs - ls) / L, 0.70710677f * (fs + ls) / L};
+    for (std::size_t ear = 0; ear < 2; ++ear) {
+        const float w = std::clamp(((1.0f - n) + n * h[ear] + 1.0f) / 1.7071068f, 0.0f, 1.0f);
+        redesign_if_moved(b.shadow[ear], (1.0f - w) * 2250.65625f + w * 20000.0f, rate);
+    }
+
+    // Far-ear gain.
+    const std::array<float, 2> gain_target{1.0f - 0.55f * n * std::max(ls / L, 0.0f),
+                                           1.0f - 0.55f * n * std::max(-ls / L, 0.0f)};
+
+    std::array<RampStep, 2> delay{}, ear_gain{};
+    for (std::size_t ear = 0; ear < 2; ++ear) {
+        if (!b.initialised) {
+            b.delay[ear] = Ramp::at_value(delay_target[ear]);
+            b.ear_gain[ear] = Ramp::at_value(gain_target[ear]);
+        } else {
+            b.delay[ear].set(delay_target[ear], kSmoothing, 0.0f);
+            b.ear_gain[ear].set(gain_target[ear], kSmoothing, 0.0f);
+        }
+        delay[ear] = b.delay[ear].advance(dt_);
+        ear_gain[ear] = b.ear_gain[ear].advance(dt_);
+    }
+    b.initialised = true;
+
+    const std::size_t len = b.lines[0].size();
+    const float flen = static_cast<float>(len);
+    for (std::size_t k = 0; k < kFrames; ++k) {
+        const float u = static_cast<float>(k) / static_cast<float>(kFrames);
+        const float g = g0 + (g1 - g0) * u;
+        b.lines[0][b.write] = mono[k];
+        b.lines[1][b.write] = mono[k];
+        for (std::size_t ear = 0; ear < 2; ++ear) {
+            float pos = static_cast<float>(b.write) - (delay[ear].prev + (delay[ear].next - delay[ear].prev) * u);
+            if (pos < 0.0f) pos += flen;
+            const float fl = std::floor(pos);
+            const float frac = pos - fl;
+            const std::size_t i0 = static_cast<std::size_t>(fl) % len;
+            const std::size_t i1 = (i0 + 1) % len;
+            float x = b.lines[ear][i0] + (b.lines[ear][i1] - b.lines[ear][i0]) * frac;
+            x = b.shadow[ear].process(x);
+            x = b.peak[ear].process(x);
+            x = b.shelf[ear].process(x);
+            const float eg = ear_gain[ear].prev + (ear_gain[ear].next - ear_gain[ear].prev) * u;
+            bus[2 * k + ear] += x * g * eg;
+        }
+        b.write = (b.write + 1) % len;
+    }
+}
+
+void SpatialRenderer::render_pan(const VoiceSpatial& v, std::span<const float> mono, std::span<float> bus, float g0,
+                                 float g1) {
+    constexpr float quarter_pi = std::numbers::pi_v<float> / 4.0f;
+    for (std::size_t k = 0; k < kFrames; ++k) {
+        const float u = static_cast<float>(k) / static_cast<float>(kFrames);
+        const float g = g0 + (g1 - g0) * u;
+        const float p = std::clamp(v.pan_prev + (v.pan - v.pan_prev) * u, -1.0f, 1.0f);
+        const float angle = (p + 1.0f) * quarter_pi;
+        bus[2 * k] += g * mono[k] * std::cos(angle);
+        bus[2 * k + 1] += g * mono[k] * std::sin(angle);
+    }
+}
+
+std::unique_ptr<SpatialStage> make_spatial_stage(std::uint32_t rate) {
+    return std::make_unique<SpatialRenderer>(rate, make_sofa_hrtf_library(default_sofa_paths()));
+}
+
+}  // namespace auralith::audio

@@ -1,0 +1,343 @@
+// The HRTF back end on measured impulse responses (SOFA files via libmysofa),
+// convolved by uniformly partitioned overlap-save FFT convolution: blocks of
+// 256, FFTs of 512, one partition of the response per 256 taps. A new
+// direction fetches an interpolated response pair only when the direction
+// has moved by more than about a degree; that block is rendered with both
+// the old and the new filters and cross-faded, so a moving source never
+// clicks.
+#include <fftw3.h>
+#include <kiss_fftr.h>
+#include <mysofa.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <optional>
+
+#include "auralith/audio/hrtf.hpp"
+#include "auralith/storage.hpp"
+
+namespace auralith::audio {
+
+std::string_view hrtf_status_name(HrtfStatus status) noexcept {
+    switch (status) {
+        case HrtfStatus::Success: return "Success";
+        case HrtfStatus::Unspecified: return "Unspecified";
+        case HrtfStatus::OutOfMemory: return "OutOfMemory";
+        case HrtfStatus::Initialization: return "Initialization";
+    }
+    return "Unspecified";
+}
+
+std::vector<std::filesystem::path> default_sofa_paths() {
+    std::vector<std::filesystem::path> out;
+    std::error_code ec;
+    const auto assets = app::find_assets_dir(std::nullopt);
+    out.push_back(assets / "hrtf" / "default.sofa");
+    out.emplace_back("/usr/share/libmysofa/default.sofa");
+    (void)ec;
+    return out;
+}
+
+namespace {
+
+constexpr std::size_t kBlock = 256;
+constexpr std::size_t kFft = 512;
+constexpr std::size_t kBins = kFft / 2 + 1;  // complex bins, interleaved re/im
+constexpr float kRefetchCos = 0.99985f;      // cos(1 degree)
+
+// A real FFT of 512 points, unnormalised both ways.
+class RealFft {
+public:
+    virtual ~RealFft() = default;
+    virtual void forward(float* time, float* freq) const = 0;  // time[512] -> freq[2 * 257]
+    virtual void inverse(float* freq, float* time) const = 0;  // may destroy freq
+};
+
+std::mutex& fftw_planner_lock() {
+    static std::mutex m;
+    return m;
+}
+
+template <class T>
+struct FftwFree {
+    void operator()(T* p) const noexcept { fftwf_free(p); }
+};
+template <class T>
+using FftwBuffer = std::unique_ptr<T[], FftwFree<T>>;
+
+FftwBuffer<float> fftw_floats(std::size_t n) {
+    auto* p = static_cast<float*>(fftwf_malloc(n * sizeof(float)));
+    if (!p) throw std::bad_alloc();
+    std::fill(p, p + n, 0.0f);
+    return FftwBuffer<float>(p);
+}
+
+class FftwFft final : public RealFft {
+public:
+    FftwFft() {
+        auto t = fftw_floats(kFft);
+        auto f = fftw_floats(2 * kBins);
+        std::lock_guard guard(fftw_planner_lock());
+        fwd_ = fftwf_plan_dft_r2c_1d(static_cast<int>(kFft), t.get(), reinterpret_cast<fftwf_complex*>(f.get()),
+                                     FFTW_MEASURE);
+        inv_ = fftwf_plan_dft_c2r_1d(static_cast<int>(kFft), reinterpret_cast<fftwf_complex*>(f.get()), t.get(),
+                                     FFTW_MEASURE);
+        if (!fwd_ || !inv_) throw std::bad_alloc();
+    }
+    ~FftwFft() override {
+        std::lock_guard guard(fftw_planner_lock());
+        fftwf_destroy_plan(fwd_);
+        fftwf_destroy_plan(inv_);
+    }
+    // Buffers must come from fftwf_malloc (same alignment as the plan's).
+    void forward(float* time, float* freq) const override {
+        fftwf_execute_dft_r2c(fwd_, time, reinterpret_cast<fftwf_complex*>(freq));
+    }
+    void inverse(float* freq, float* time) const override {
+        fftwf_execute_dft_c2r(inv_, reinterpret_cast<fftwf_complex*>(freq), time);
+    }
+
+private:
+    fftwf_plan fwd_ = nullptr;
+    fftwf_plan inv_ = nullptr;
+};
+
+class KissFft final : public RealFft {
+public:
+    KissFft() : fwd_(kiss_fftr_alloc(static_cast<int>(kFft), 0, nullptr, nullptr)),
+                inv_(kiss_fftr_alloc(static_cast<int>(kFft), 1, nullptr, nullptr)) {
+        if (!fwd_ || !inv_) throw std::bad_alloc();
+    }
+    ~KissFft() override {
+        kiss_fftr_free(fwd_);
+        kiss_fftr_free(inv_);
+    }
+    void forward(float* time, float* freq) const override {
+        kiss_fftr(fwd_, time, reinterpret_cast<kiss_fft_cpx*>(freq));
+    }
+    void inverse(float* freq, float* time) const override {
+        kiss_fftri(inv_, reinterpret_cast<const kiss_fft_cpx*>(freq), time);
+    }
+
+private:
+    kiss_fftr_cfg fwd_;
+    kiss_fftr_cfg inv_;
+};
+
+// What every effect of one HRTF shares.
+struct SofaData {
+    MYSOFA_EASY* easy = nullptr;
+    std::size_t taps = 0;        // response length at the mixer's rate
+    std::size_t partitions = 0;  // ceil(taps / 256)
+    float radius = 1.0f;         // measurement distance, for the lookup
+    float rate = 48000.0f;
+    std::unique_ptr<RealFft> fft;
+
+    ~SofaData() {
+        if (easy) mysofa_close(easy);
+    }
+};
+
+class SofaEffect final : public HrtfEffect {
+public:
+    explicit SofaEffect(std::shared_ptr<const SofaData> data)
+        : d_(std::move(data)),
+          time_(fftw_floats(kFft)),
+          freq_(fftw_floats(2 * kBins)),
+          acc_(fftw_floats(2 * kBins)),
+          prev_in_(kBlock, 0.0f),
+          fdl_(d_->partitions * 2 * kBins, 0.0f),
+          ir_(2, std::vector<float>(d_->taps, 0.0f)) {
+        for (auto& f : filters_) f.assign(2 * d_->partitions * 2 * kBins, 0.0f);
+        for (auto& o : out_) o.assign(kBlock, 0.0f);
+        for (auto& o : out_old_) o.assign(kBlock, 0.0f);
+    }
+
+    void reset() override {
+        std::fill(prev_in_.begin(), prev_in_.end(), 0.0f);
+        std::fill(fdl_.begin(), fdl_.end(), 0.0f);
+        head_ = 0;
+        has_filter_ = false;
+        blend_prev_.reset();
+    }
+
+    void apply(const HrtfApplyParams& params, const float* in, float* left, float* right) override {
+        const auto& dir = params.direction;
+        bool crossfade = false;
+        const float dot = dir[0] * dir_[0] + dir[1] * dir_[1] + dir[2] * dir_[2];
+        if (!has_filter_ || dot < kRefetchCos) {
+            crossfade = has_filter_;
+            current_ ^= 1u;
+            fetch(dir, filters_[current_]);
+            dir_ = dir;
+            has_filter_ = true;
+        }
+
+        // Input spectrum of [previous block, this block] into the delay line.
+        std::copy(prev_in_.begin(), prev_in_.end(), time_.get());
+        std::copy(in, in + kBlock, time_.get() + kBlock);
+        std::copy(in, in + kBlock, prev_in_.begin());
+        head_ = (head_ + 1) % d_->partitions;
+        d_->fft->forward(time_.get(), freq_.get());
+        std::copy(freq_.get(), freq_.get() + 2 * kBins, fdl_.begin() + static_cast<std::ptrdiff_t>(head_ * 2 * kBins));
+
+        for (std::size_t ear = 0; ear < 2; ++ear) {
+            convolve(filters_[current_], ear, out_[ear].data());
+            if (crossfade) convolve(filters_[current_ ^ 1u], ear, out_old_[ear].data());
+        }
+
+        const float b1 = std::clamp(params.spatial_blend, 0.0f, 1.0f);
+        const float b0 = blend_prev_.value_or(b1);
+        blend_prev_ = b1;
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            const float u = static_cast<float>(k) / static_cast<float>(kBlock);
+            float l = out_[0][k], r = out_[1][k];
+            if (crossfade) {
+                const float t = static_cast<float>(k + 1) / static_cast<float>(kBlock);
+                l = out_old_[0][k] + (l - out_old_[0][k]) * t;
+                r = out_old_[1][k] + (r - out_old_[1][k]) * t;
+            }
+            const float b = b0 + (b1 - b0) * u;
+            left[k] = in[k] + (l - in[k]) * b;
+            right[k] = in[k] + (r - in[k]) * b;
+        }
+    }
+
+private:
+    // The interpolated response pair for a direction (x right, y up, z back),
+    // as partition spectra: [ear][partition][bin].
+    void fetch(const std::array<float, 3>& dir, std::vector<float>& filter) {
+        float delays[2] = {0.0f, 0.0f};
+        // SOFA's frame: x forward, y left, z up.
+        mysofa_getfilter_float(d_->easy, -dir[2] * d_->radius, -dir[0] * d_->radius, dir[1] * d_->radius,
+                               ir_[0].data(), ir_[1].data(), &delays[0], &delays[1]);
+        const std::size_t P = d_->partitions;
+        for (std::size_t ear = 0; ear < 2; ++ear) {
+            const float shift_f = std::round(std::clamp(delays[ear], 0.0f, 0.01f) * d_->rate);
+            const std::size_t shift = static_cast<std::size_t>(shift_f);
+            for (std::size_t p = 0; p < P; ++p) {
+                float* t = time_.get();
+                std::fill(t, t + kFft, 0.0f);
+                for (std::size_t k = 0; k < kBlock; ++k) {
+                    const std::size_t tap = p * kBlock + k;
+                    if (tap < shift) continue;
+                    const std::size_t src = tap - shift;
+                    if (src < d_->taps) t[k] = ir_[ear][src];
+                }
+                d_->fft->forward(t, freq_.get());
+                std::copy(freq_.get(), freq_.get() + 2 * kBins,
+                          filter.begin() + static_cast<std::ptrdiff_t>((ear * P + p) * 2 * kBins));
+            }
+        }
+    }
+
+    void convolve(const std::vector<float>& filter, std::size_t ear, float* out) {
+        const std::size_t P = d_->partitions;
+        float* acc = acc_.get();
+        std::fill(acc, acc + 2 * kBins, 0.0f);
+        for (std::size_t p = 0; p < P; ++p) {
+            const float* x = fdl_.data() + ((head_ + P - p) % P) * 2 * kBins;
+            const float* h = filter.data() + (ear * P + p) * 2 * kBins;
+            for (std::size_t j = 0; j < 2 * kBins; j += 2) {
+                acc[j] += x[j] * h[j] - x[j + 1] * h[j + 1];
+                acc[j + 1] += x[j] * h[j + 1] + x[j + 1] * h[j];
+            }
+        }
+        d_->fft->inverse(acc, time_.get());
+        constexpr float scale = 1.0f / static_cast<float>(kFft);
+        for (std::size_t k = 0; k < kBlock; ++k) out[k] = time_.get()[kBlock + k] * scale;
+    }
+
+    std::shared_ptr<const SofaData> d_;
+    FftwBuffer<float> time_, freq_, acc_;
+    std::vector<float> prev_in_;
+    std::vector<float> fdl_;  // partitions x bins, newest at head_
+    std::size_t head_ = 0;
+    std::array<std::vector<float>, 2> filters_;  // current and previous filter
+    unsigned current_ = 0;
+    std::vector<std::vector<float>> ir_;
+    std::array<std::vector<float>, 2> out_, out_old_;
+    std::array<float, 3> dir_{0.0f, 0.0f, -1.0f};
+    bool has_filter_ = false;
+    std::optional<float> blend_prev_;
+};
+
+class SofaLibrary final : public HrtfLibrary {
+public:
+    SofaLibrary(std::vector<std::filesystem::path> candidates, FftKind fft)
+        : candidates_(std::move(candidates)), fft_kind_(fft) {}
+
+    HrtfStatus create_context() override { return HrtfStatus::Success; }
+
+    HrtfStatus create_hrtf(std::uint32_t rate, std::uint32_t frame_size) override {
+        if (frame_size != kBlock) return HrtfStatus::Unspecified;
+        auto data = std::make_shared<SofaData>();
+        int last_err = MYSOFA_INVALID_FORMAT;
+        for (const auto& path : candidates_) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(path, ec)) continue;
+            int taps = 0;
+            int err = 0;
+            MYSOFA_EASY* easy = mysofa_open(path.c_str(), static_cast<float>(rate), &taps, &err);
+            if (!easy || err != MYSOFA_OK || taps <= 0) {
+                if (easy) mysofa_close(easy);
+                last_err = err;
+                continue;
+            }
+            data->easy = easy;
+            data->taps = static_cast<std::size_t>(taps);
+            break;
+        }
+        if (!data->easy) return last_err == MYSOFA_NO_MEMORY ? HrtfStatus::OutOfMemory : HrtfStatus::Initialization;
+        data->partitions = (data->taps + kBlock - 1) / kBlock;
+        data->rate = static_cast<float>(rate);
+        const MYSOFA_HRTF* h = data->easy->hrtf;
+        if (h && h->SourcePosition.values && h->M > 0) {
+            const float* p = h->SourcePosition.values;
+            const float r = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+            if (r > 0.0f && std::isfinite(r)) data->radius = r;
+        }
+        try {
+            if (fft_kind_ == FftKind::Kiss) {
+                data->fft = std::make_unique<KissFft>();
+            } else {
+                data->fft = std::make_unique<FftwFft>();
+            }
+        } catch (const std::bad_alloc&) {
+            return HrtfStatus::OutOfMemory;
+        }
+        data_ = std::move(data);
+        return HrtfStatus::Success;
+    }
+
+    HrtfStatus create_effect(std::unique_ptr<HrtfEffect>& out) override {
+        out.reset();
+        if (!data_) return HrtfStatus::Unspecified;
+        try {
+            out = std::make_unique<SofaEffect>(data_);
+        } catch (const std::bad_alloc&) {
+            return HrtfStatus::OutOfMemory;
+        }
+        return HrtfStatus::Success;
+    }
+
+private:
+    std::vector<std::filesystem::path> candidates_;
+    FftKind fft_kind_;
+    std::shared_ptr<const SofaData> data_;
+};
+
+}  // namespace
+
+std::unique_ptr<HrtfLibrary> make_sofa_hrtf_library(std::vector<std::filesystem::path> candidates, FftKind fft) {
+    return std::make_unique<SofaLibrary>(std::move(candidates), fft);
+}
+
+std::unique_ptr<HrtfLibrary> make_sofa_hrtf_library(std::vector<std::filesystem::path> candidates) {
+    return make_sofa_hrtf_library(std::move(candidates), FftKind::Fftw);
+}
+
+}  // namespace auralith::audio
