@@ -1,0 +1,73 @@
+#pragma once
+// Small helpers for the content tests: a fight from a few ids, and readers
+// of its event log.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/combat.hpp"
+#include "core/combat_setup.hpp"
+
+namespace naipora::testing {
+
+struct FightSpec {
+    std::vector<std::string> enemies;
+    std::vector<std::string> deck = {};  // empty: no cards at all
+    std::vector<std::string> relics = {};
+    std::uint64_t seed = 1;
+    std::int32_t hp = 70;
+    std::int32_t max_hp = 70;
+    std::int32_t gold = 99;
+    Region region = Region::Espana;  // no generator step for the speech variant
+};
+
+inline Combat make_fight(const FightSpec& spec) {
+    CombatSetup s;
+    for (const std::string& id : spec.deck) s.deck.push_back({id, false});
+    for (const std::string& id : spec.relics) s.relics.push_back({id, 0});
+    s.enemies = spec.enemies;
+    s.seed = spec.seed;
+    s.hp = spec.hp;
+    s.max_hp = spec.max_hp;
+    s.gold = spec.gold;
+    s.region = spec.region;
+    s.auto_rhythm = 1;
+    return Combat::create(std::move(s));
+}
+
+template <class T>
+std::vector<T> events_of(const Combat& c) {
+    std::vector<T> out;
+    for (const CombatEvent& e : c.events)
+        if (const T* t = std::get_if<T>(&e)) out.push_back(*t);
+    return out;
+}
+
+template <class T>
+std::size_t count_of(const Combat& c) {
+    return events_of<T>(c).size();
+}
+
+// Keys of the enemy notes in the log, in order.
+inline std::vector<std::string> enemy_note_keys(const Combat& c) {
+    std::vector<std::string> out;
+    for (const auto& n : events_of<combat_event::EnemyNote>(c)) out.emplace_back(n.key);
+    return out;
+}
+inline std::vector<std::string> note_keys(const Combat& c) {
+    std::vector<std::string> out;
+    for (const auto& n : events_of<combat_event::Note>(c)) out.emplace_back(n.key);
+    return out;
+}
+inline bool has_enemy_note(const Combat& c, std::string_view key) {
+    const auto keys = enemy_note_keys(c);
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+inline std::size_t count_in(const std::vector<CombatCard>& pile, std::string_view id) {
+    return static_cast<std::size_t>(
+        std::count_if(pile.begin(), pile.end(), [&](const CombatCard& card) { return card.id == id; }));
+}
+
+}  // namespace naipora::testing
