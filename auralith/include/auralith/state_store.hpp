@@ -13,12 +13,19 @@
 #include <unordered_map>
 #include <utility>
 
+// At global scope on purpose: inside a namespace, GCC spells the template
+// argument relative to that namespace ("Foo" for auralith::Foo).
+template <class T>
+constexpr std::string_view auralith_signature_of() {
+    return __PRETTY_FUNCTION__;
+}
+
 namespace auralith {
 
 // The type's full name as the compiler spells it ("naipora::run::Run").
 template <class T>
 constexpr std::string_view type_name() {
-    constexpr std::string_view f = __PRETTY_FUNCTION__;
+    constexpr std::string_view f = auralith_signature_of<T>();
     constexpr std::string_view marker = "T = ";
     constexpr std::size_t start = f.find(marker) + marker.size();
     constexpr std::size_t semi = f.find(';', start);
