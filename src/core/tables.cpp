@@ -41,13 +41,6 @@ std::int32_t PotionDef::value(std::string_view name) const {
 
 namespace content {
 
-// Until the content library supplies its catalogue, the built-in tables are
-// empty. The content library's strong definition replaces this one.
-[[gnu::weak]] const Tables& builtin_tables() {
-    static const Tables empty{};
-    return empty;
-}
-
 namespace {
 
 struct Registry {
