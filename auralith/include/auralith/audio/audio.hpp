@@ -160,6 +160,8 @@ public:
     void on_device_removed() const;
 
     const AudioBackend& backend() const noexcept { return backend_; }
+    // The command channel (tools and tests read what the service sent).
+    const std::shared_ptr<CommandChannel>& channel() const noexcept { return sender_; }
 
     SoundLibrary library;
     mutable BusVolumes bus_volumes;
