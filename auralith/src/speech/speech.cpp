@@ -6,6 +6,7 @@
 #include <auralith/log.hpp>
 
 #include <pthread.h>
+#include <signal.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -79,6 +80,11 @@ Speech::Speech(bool record_history, bool enabled) : shared_(std::make_shared<Sha
         shared_->thread = std::thread(
             [&api, receiver = std::move(receiver), own = std::move(sender), name, done]() mutable {
                 pthread_setname_np(pthread_self(), "speech");
+                // A speech service that goes away must fail the write, not end the process.
+                sigset_t pipe_signal;
+                sigemptyset(&pipe_signal);
+                sigaddset(&pipe_signal, SIGPIPE);
+                pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
                 try {
                     speech::run_worker(api, std::move(receiver), std::move(own), std::move(name));
                 } catch (const std::exception& e) {

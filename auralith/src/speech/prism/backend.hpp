@@ -35,7 +35,11 @@ void log(LogLevel level, std::string_view target, std::string_view message);
 
 // Each returns null when its backend cannot be opened now.
 std::unique_ptr<prism_backend> open_speechd();
-std::unique_ptr<prism_backend> open_espeak();
+// Audio: speak to the audio output (null when it cannot be opened). Silent:
+// synthesise and discard, for listing voices where no audio device exists.
+// The engine is process-wide: the first backend fixes the output for all.
+enum class EspeakOutput : std::uint8_t { Audio = 0, Silent = 1 };
+std::unique_ptr<prism_backend> open_espeak(EspeakOutput output);
 std::unique_ptr<prism_backend> open_file(const std::string& path);
 
 // Rate and volume arrive in 0..1; out-of-range or NaN values are refused.

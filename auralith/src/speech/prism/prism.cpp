@@ -126,7 +126,7 @@ prism_backend* prism_registry_create_best(prism_context* context) {
         if (std::holds_alternative<Speechd>(kind)) {
             backend = prism::open_speechd();
         } else if (std::holds_alternative<Espeak>(kind)) {
-            backend = prism::open_espeak();
+            backend = prism::open_espeak(prism::EspeakOutput::Audio);
         } else {
             backend = prism::open_file(std::get<File>(kind).path);
         }
