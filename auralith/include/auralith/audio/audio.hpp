@@ -173,9 +173,9 @@ private:
     };
 
     struct Built;
-    Audio(Built built, SoundLibrary library, AudioOptions options);
+    Audio(Built built, SoundLibrary library);
     static Built build(OutputMode mode, std::uint32_t sample_rate, const std::optional<std::string>& device_name,
-                       const AudioOptions& options);
+                       AudioOptions options);
 
     AudioOptions options_;
     std::shared_ptr<CommandChannel> sender_;

@@ -54,6 +54,7 @@ struct Audio::Built {
     std::shared_ptr<CommandChannel> sender;
     std::shared_ptr<AudioClock> clock;
     std::optional<std::string> device_name;
+    AudioOptions options;
 };
 
 namespace {
@@ -65,12 +66,12 @@ std::unique_ptr<SpatialStage> stage_for(const AudioOptions& options, std::uint32
 }  // namespace
 
 Audio::Built Audio::build(OutputMode mode, std::uint32_t sample_rate, const std::optional<std::string>& device_name,
-                          const AudioOptions& options) {
+                          AudioOptions options) {
     auto deviceless = [&](bool spawn) {
         auto sender = make_channel();
         auto backend = AudioBackend::deviceless(sample_rate, sender, spawn, stage_for(options, sample_rate), options.clock);
         auto clock = backend.clock();
-        return Built{std::move(backend), std::move(sender), std::move(clock), std::nullopt};
+        return Built{std::move(backend), std::move(sender), std::move(clock), std::nullopt, std::move(options)};
     };
     if (mode == OutputMode::Paced) return deviceless(true);
     if (mode == OutputMode::FrameClock) return deviceless(false);
@@ -112,17 +113,18 @@ Audio::Built Audio::build(OutputMode mode, std::uint32_t sample_rate, const std:
     }
     const std::string name = opened->device->name().value_or(std::string());
     logger()->info("audio: device {} at {} Hz, {} ch", name, config.rate, config.channels);
-    return Built{AudioBackend::device(std::move(stream), clock), std::move(sender), std::move(clock), name};
+    return Built{AudioBackend::device(std::move(stream), clock), std::move(sender), std::move(clock), name,
+                 std::move(options)};
 }
 
 Audio::Audio(OutputMode mode, std::uint32_t sample_rate, std::optional<std::string> device_name, SoundLibrary lib,
              AudioOptions options)
-    : Audio(build(mode, sample_rate, device_name, options), std::move(lib), std::move(options)) {}
+    : Audio(build(mode, sample_rate, device_name, std::move(options)), std::move(lib)) {}
 
-Audio::Audio(Built built, SoundLibrary lib, AudioOptions options)
+Audio::Audio(Built built, SoundLibrary lib)
     : backend_(std::move(built.backend)),
       library(std::move(lib)),
-      options_(std::move(options)),
+      options_(std::move(built.options)),
       sender_(std::move(built.sender)),
       clock_(std::move(built.clock)),
       device_name_(std::move(built.device_name)) {}

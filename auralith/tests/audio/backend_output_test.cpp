@@ -1,0 +1,252 @@
+// The output back end: configuration choice, integer conversions, the
+// frame-clock advance, the paced thread's lead against an injected clock, and
+// the real SDL output with the "none" and "disk" drivers.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <thread>
+
+#include "audio/service_sounds.hpp"
+#include "auralith/audio/audio.hpp"
+#include "auralith/log.hpp"
+
+using namespace auralith::audio;
+using namespace std::chrono_literals;
+
+TEST(BackendConfig, ChoiceTable) {
+    struct Case {
+        const char* what;
+        std::vector<ConfigRange> ranges;
+        std::optional<StreamConfig> want;
+        SampleFormat format;
+    };
+    const Case cases[] = {
+        {"format outweighs rate",
+         {{2, 44100, 48000, SampleFormat::I16}, {2, 44100, 44100, SampleFormat::F32}},
+         StreamConfig{2, 44100, 512},
+         SampleFormat::F32},
+        {"channels outweigh rate",
+         {{6, 48000, 48000, SampleFormat::F32}, {2, 44100, 44100, SampleFormat::F32}},
+         StreamConfig{2, 44100, 512},
+         SampleFormat::F32},
+        {"wide range", {{2, 8000, 192000, SampleFormat::F32}}, StreamConfig{2, 48000, 512}, SampleFormat::F32},
+        {"high range", {{2, 96000, 192000, SampleFormat::F32}}, StreamConfig{2, 96000, 512}, SampleFormat::F32},
+        {"low range", {{2, 8000, 22050, SampleFormat::F32}}, StreamConfig{2, 22050, 512}, SampleFormat::F32},
+        {"far stereo loses to near surround",
+         {{2, 192000, 192000, SampleFormat::F32}, {6, 48000, 48000, SampleFormat::F32}},
+         StreamConfig{6, 48000, 512},
+         SampleFormat::F32},
+        {"equal scores: first listed",
+         {{2, 44100, 44100, SampleFormat::F32}, {2, 52000, 52000, SampleFormat::F32}},
+         StreamConfig{2, 44100, 512},
+         SampleFormat::F32},
+        {"no channels", {{0, 48000, 48000, SampleFormat::F32}}, std::nullopt, SampleFormat::F32},
+        {"nothing", {}, std::nullopt, SampleFormat::F32},
+    };
+    for (const Case& c : cases) {
+        SampleFormat format = SampleFormat::Other;
+        const auto got = backend::choose_config(c.ranges, 512, &format);
+        EXPECT_EQ(got, c.want) << c.what;
+        if (got) EXPECT_EQ(format, c.format) << c.what;
+    }
+}
+
+namespace {
+
+// An output service with scripted devices.
+struct FakeDevice : OutputDevice {
+    std::optional<std::string> dev_name;
+    bool output = true;
+    std::optional<std::vector<ConfigRange>> ranges;
+    bool is_output() const override { return output; }
+    std::optional<std::string> name() const override { return dev_name; }
+    std::optional<DeviceConfig> default_config() const override { return DeviceConfig{}; }
+    std::optional<std::vector<ConfigRange>> supported_ranges() const override { return ranges; }
+};
+
+struct FakeService : OutputService {
+    std::vector<std::string> names;
+    bool has_default = true;
+    std::string built_on;
+    std::vector<std::unique_ptr<OutputDevice>> devices() override {
+        std::vector<std::unique_ptr<OutputDevice>> out;
+        for (const auto& n : names) {
+            auto d = std::make_unique<FakeDevice>();
+            d->dev_name = n;
+            out.push_back(std::move(d));
+        }
+        return out;
+    }
+    std::unique_ptr<OutputDevice> default_device() override {
+        if (!has_default) return nullptr;
+        auto d = std::make_unique<FakeDevice>();
+        d->dev_name = "Default";
+        return d;
+    }
+    std::variant<std::unique_ptr<OutputStream>, std::string> build_stream(const OutputDevice&, const DeviceConfig&,
+                                                                          DataCallback, ErrorCallback) override {
+        return std::string("device busy");
+    }
+};
+
+}  // namespace
+
+TEST(BackendConfig, WantedNameIsExactElseDefaultWithWarning) {
+    FakeService service;
+    service.names = {"Speakers", "Headphones"};
+    auto found = backend::open_device(service, std::string("Headphones"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->device->name(), "Headphones");
+
+    auralith::log::Capture logs;
+    found = backend::open_device(service, std::string("headphones"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->device->name(), "Default");
+    EXPECT_TRUE(logs.contains(spdlog::level::warn, "audio: no output device named headphones; using the default"));
+
+    service.has_default = false;
+    EXPECT_FALSE(backend::open_device(service, std::nullopt));
+}
+
+TEST(BackendConfig, StreamFailureRunsWithoutADevice) {
+    auralith::log::Capture logs;
+    AudioOptions options;
+    options.output = [] { return std::unique_ptr<OutputService>(std::make_unique<FakeService>()); };
+    options.spatial = nullptr;
+    Audio audio(OutputMode::Device, 48000, std::nullopt, SoundLibrary(), options);
+    EXPECT_TRUE(logs.contains(spdlog::level::warn, "audio: build_output_stream: device busy; running without a device"));
+    EXPECT_TRUE(audio.is_deviceless());
+    EXPECT_TRUE(audio.backend().has_thread());
+    EXPECT_FALSE(audio.device_name());
+    // The fallback mixer receives commands on a fresh channel.
+    EXPECT_TRUE(audio.send(cmd::SetMasterVolume{0.5f, 0.0f}));
+}
+
+TEST(BackendConversion, SaturatesAndMapsNaNToZero) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float in;
+        std::int16_t i16;
+        std::uint16_t u16;
+    };
+    const Case cases[] = {
+        {0.0f, 0, 32767},      {1.0f, 32767, 65535},  {-1.0f, -32767, 0},   {2.5f, 32767, 65535},
+        {-7.0f, -32767, 0},    {0.5f, 16383, 49151},  {-0.5f, -16383, 16383}, {inf, 32767, 65535},
+        {-inf, -32767, 0},     {nan, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(backend::to_i16(c.in), c.i16) << c.in;
+        EXPECT_EQ(backend::to_u16(c.in), c.u16) << c.in;
+    }
+}
+
+TEST(BackendAdvance, RoundsEachCallOnItsOwn) {
+    struct Case {
+        double seconds;
+        std::uint64_t frames;
+    };
+    const Case cases[] = {{1.0 / 60.0, 800}, {0.001, 48},  {0.0, 0},  {-0.5, 0},
+                          {std::nan(""), 0}, {1.0 / 96000.0, 1}, {1.0 / 200000.0, 0}};
+    for (const Case& c : cases) EXPECT_EQ(AudioBackend::advance_frames(c.seconds, 48000), c.frames) << c.seconds;
+
+    auto backend = AudioBackend::deviceless(48000, make_channel(), false, nullptr, MonotonicSource::system());
+    EXPECT_FALSE(backend.has_thread());
+    backend.advance(0.001);  // 48 frames: one block rendered
+    EXPECT_EQ(backend.clock()->frames.load(), 256u);
+    backend.advance(-1.0);
+    backend.advance(0.0);
+    EXPECT_EQ(backend.clock()->frames.load(), 256u);
+    backend.advance(1.0 / 60.0);  // 800 more: 208 left in the current block, then 256 + 256 + 80
+    EXPECT_EQ(backend.clock()->frames.load(), 256u * 4);
+}
+
+TEST(BackendPaced, KeepsFiftyToFiftyFiveMillisecondsAhead) {
+    auto clock = std::make_shared<AudioClock>(48000);
+    backend::PacedShared shared(Mixer(48000, make_channel(), clock, nullptr));
+    std::chrono::nanoseconds t = 3s;  // the loop counts from its own start
+    const std::chrono::nanoseconds start = t;
+    int bursts = 0;
+    std::vector<std::pair<double, double>> leads;  // (elapsed, rendered) after each burst
+    MonotonicSource fake;
+    fake.now = [&] { return t; };
+    fake.sleep = [&](std::chrono::nanoseconds d) {
+        const double elapsed = std::chrono::duration<double>(t - start).count();
+        leads.emplace_back(elapsed, static_cast<double>(clock->frames.load()) / 48000.0);
+        // A jittery scheduler: 5 ms asked, anything from 5 to 17 ms given.
+        t += d + std::chrono::milliseconds((bursts * 7) % 13);
+        if (++bursts == 300) shared.stop = true;
+    };
+    backend::paced_loop(shared, fake);
+    ASSERT_EQ(leads.size(), 300u);
+    EXPECT_EQ(leads[0].second, 10 * 256 / 48000.0);  // the first burst renders 10 blocks
+    for (const auto& [elapsed, rendered] : leads) {
+        EXPECT_GE(rendered - elapsed, 0.05 - 1e-9);
+        EXPECT_LE(rendered - elapsed, 0.05 + 256.0 / 48000.0 + 1e-9);
+    }
+}
+
+TEST(BackendPaced, ThreadStopsWhenTheBackEndGoes) {
+    auto backend = AudioBackend::deviceless(48000, make_channel(), true, nullptr, MonotonicSource::system());
+    EXPECT_TRUE(backend.has_thread());
+    EXPECT_TRUE(backend.is_deviceless());
+    backend.close();
+    EXPECT_FALSE(backend.has_thread());
+}
+
+TEST(BackendSdl, NoneDriverRunsDeviceless) {
+    ::setenv("SDL_AUDIODRIVER", "none", 1);
+    auralith::log::Capture logs;
+    AudioOptions options;
+    options.spatial = nullptr;
+    Audio audio(OutputMode::Device, 48000, std::nullopt, SoundLibrary(), options);
+    EXPECT_TRUE(logs.contains(spdlog::level::warn, "audio: no output device; running without one"));
+    EXPECT_TRUE(audio.is_deviceless());
+    EXPECT_TRUE(audio.backend().has_thread());
+    EXPECT_FALSE(audio.device_name().has_value());
+}
+
+TEST(BackendSdl, DiskDriverCapturesAToneAtItsLevel) {
+    auralith::audio::testing::SoundFolder sounds;
+    sounds.write_sine("tone", 1000.0f, 0.25f, 0.5);
+    const auto capture = sounds.dir / "capture.raw";
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
+    ::setenv("SDL_DISKAUDIODELAY", "1", 1);  // fill buffers faster than real time
+    {
+        auralith::log::Capture logs;
+        Audio audio(OutputMode::Device, 48000, std::nullopt, sounds.library());
+        ASSERT_FALSE(audio.is_deviceless());
+        EXPECT_TRUE(logs.contains(spdlog::level::info, "audio: device  at 48000 Hz, 2 ch"));
+        EXPECT_EQ(audio.device_name(), std::string());
+        // Ratio 1: no compression and no make-up, so the tone keeps its level.
+        audio.set_compressor(CompressorParams{1.0f, -12.0f, 0.003f, 0.125f, 12.0f, 1.0f});
+        ASSERT_TRUE(audio.play("tone", PlayParams{}));
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (audio.now() < 1.0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+    }
+    std::ifstream in(capture, std::ios::binary);
+    std::vector<float> samples;
+    float x = 0.0f;
+    while (in.read(reinterpret_cast<char*>(&x), sizeof x)) samples.push_back(x);
+    ASSERT_GE(samples.size(), 48000u * 2);
+    float peak_l = 0.0f, peak_r = 0.0f;
+    double sum = 0.0;
+    std::size_t loud = 0;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+        peak_l = std::max(peak_l, std::fabs(samples[i]));
+        peak_r = std::max(peak_r, std::fabs(samples[i + 1]));
+        if (std::fabs(samples[i]) > 0.01f) {
+            sum += static_cast<double>(samples[i]) * samples[i];
+            ++loud;
+        }
+    }
+    EXPECT_NEAR(peak_l, 0.25f, 0.005f);
+    EXPECT_NEAR(peak_r, 0.25f, 0.005f);
+    ASSERT_GT(loud, 20000u);
+    EXPECT_NEAR(std::sqrt(sum / static_cast<double>(loud)), 0.25 / std::sqrt(2.0), 0.01);
+}
