@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <climits>
+#include <string_view>
 
 namespace auralith {
 
@@ -31,6 +32,9 @@ public:
     WindowResult create_window(const std::string& title) override {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {false, 0, 0, SDL_GetError()};
         video_ = true;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string_view name = driver ? driver : "";
+        headless_ = name == "offscreen" || name == "dummy";
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 400,
                                    SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) return {false, 0, 0, SDL_GetError()};
@@ -56,7 +60,19 @@ public:
             timeout_ms = ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
         }
         SDL_Event ev;
-        int got = timeout_ms == 0 ? SDL_PollEvent(&ev) : SDL_WaitEventTimeout(&ev, timeout_ms);
+        int got = 0;
+        if (timeout_ms == 0) {
+            got = SDL_PollEvent(&ev);
+        } else if (headless_) {
+            // SDL has no blocking wait for the headless drivers and would
+            // poll every millisecond; they deliver no window input, so
+            // sleeping to the deadline loses nothing (a quit signal is seen
+            // at the next frame).
+            SDL_Delay(static_cast<Uint32>(timeout_ms));
+            got = SDL_PollEvent(&ev);
+        } else {
+            got = SDL_WaitEventTimeout(&ev, timeout_ms);
+        }
         while (got) {
             translate(app, ev, out);
             got = SDL_PollEvent(&ev);
@@ -145,6 +161,7 @@ private:
     SDL_Window* window_ = nullptr;
     bool events_ = false;
     bool video_ = false;
+    bool headless_ = false;
     std::uint32_t width_ = 0;
     std::uint32_t height_ = 0;
 };
