@@ -1,0 +1,78 @@
+#pragma once
+// Sound files written with libsndfile at test time, in a temporary folder
+// that goes away with the fixture.
+#include <sndfile.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace auralith::audio::testing {
+
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        std::random_device rd;
+        path = std::filesystem::temp_directory_path() / ("auralith-audio-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+};
+
+// Interleaved sine frames, a different frequency per channel.
+inline std::vector<float> sine_frames(std::size_t frames, int channels, int rate, float amplitude = 0.5f) {
+    std::vector<float> s(frames * static_cast<std::size_t>(channels));
+    for (std::size_t i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c) {
+            const double f = 440.0 * (c + 1);
+            s[i * channels + c] = amplitude * static_cast<float>(std::sin(2.0 * std::numbers::pi * f * i / rate));
+        }
+    }
+    return s;
+}
+
+// A sweep over a tone: rich enough that lossy codecs spread it over many pages.
+inline std::vector<float> sweep_frames(std::size_t frames, int channels) {
+    std::vector<float> s(frames * static_cast<std::size_t>(channels));
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i);
+        const float v = static_cast<float>(0.3 * std::sin(t * 0.05) + 0.2 * std::sin(t * t * 1e-4));
+        for (int c = 0; c < channels; ++c) s[i * channels + c] = c == 0 ? v : -v;
+    }
+    return s;
+}
+
+inline bool write_sound(const std::filesystem::path& path, int format, int channels, int rate,
+                        const std::vector<float>& samples) {
+    SF_INFO info{};
+    info.channels = channels;
+    info.samplerate = rate;
+    info.format = format;
+    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (f == nullptr) return false;
+    const sf_count_t frames = static_cast<sf_count_t>(samples.size() / static_cast<std::size_t>(channels));
+    const bool ok = sf_writef_float(f, samples.data(), frames) == frames;
+    sf_close(f);
+    return ok;
+}
+
+inline void write_bytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Keeps the first `share` of the file's bytes.
+inline void cut_file(const std::filesystem::path& path, double share) {
+    const auto size = std::filesystem::file_size(path);
+    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(static_cast<double>(size) * share));
+}
+
+}  // namespace auralith::audio::testing
