@@ -21,7 +21,10 @@ void Timers::cancel_after(std::uint64_t mark) {
 
 namespace {
 
-std::optional<std::size_t> index_of(const std::vector<Timer>& list, std::uint64_t id) {
+// `hint` is where the timer stood when it was collected; it is still there
+// unless a callback changed the list.
+std::optional<std::size_t> index_of(const std::vector<Timer>& list, std::uint64_t id, std::size_t hint) {
+    if (hint < list.size() && list[hint].id == id) return hint;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].id == id) return i;
     return std::nullopt;
@@ -36,7 +39,11 @@ void Timers::run_due(App& app) {
     // A one-shot timer is taken out (its callback set aside); a repeating
     // one stays and only its id is set aside, since an earlier callback of
     // this tick may cancel it.
-    using Due = std::variant<std::function<void(App&)>, std::uint64_t>;
+    struct Repeating {
+        std::uint64_t id;
+        std::size_t hint;
+    };
+    using Due = std::variant<std::function<void(App&)>, Repeating>;
     std::vector<Due> collected;
     std::size_t i = 0;
     while (i < timers.list.size()) {
@@ -52,7 +59,7 @@ void Timers::run_due(App& app) {
             continue;
         }
         t.due += *t.repeat;
-        collected.emplace_back(t.id);
+        collected.emplace_back(Repeating{t.id, i});
         ++i;
     }
 
@@ -62,14 +69,14 @@ void Timers::run_due(App& app) {
             run(app);
             continue;
         }
-        const std::uint64_t id = std::get<1>(due);
-        auto at = index_of(app.timers.list, id);
+        const auto [id, hint] = std::get<1>(due);
+        auto at = index_of(app.timers.list, id, hint);
         if (!at) continue;
         // Lift the callback out while it runs: it may add or cancel timers,
         // which moves the list under it.
         auto run = std::exchange(app.timers.list[*at].callback, [](App&) {});
         run(app);
-        at = index_of(app.timers.list, id);
+        at = index_of(app.timers.list, id, *at);
         if (at) app.timers.list[*at].callback = std::move(run);
     }
 }
