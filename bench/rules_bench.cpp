@@ -1,0 +1,121 @@
+// Speed of the fight's rules: one damage computation, a draw of five with a
+// reshuffle, a forecast of one enemy, and whole seeded fights played with a
+// simple policy against the act 1 normal encounters.
+#include <benchmark/benchmark.h>
+
+#include "content/defs.hpp"
+#include "content/enemies/enemies.hpp"
+#include "core/combat.hpp"
+
+namespace {
+
+using namespace naipora;
+
+const std::vector<std::string> kStarterDeck = {"toque-baston", "toque-baston", "toque-baston", "toque-baston",
+                                               "toque-baston", "paciencia",    "paciencia",    "paciencia",
+                                               "paciencia",    "control",      "decir-todo"};
+
+CombatSetup setup(std::vector<std::string> enemies, std::uint64_t seed) {
+    CombatSetup s;
+    for (const auto& id : kStarterDeck) s.deck.push_back({id, false});
+    s.enemies = std::move(enemies);
+    s.seed = seed;
+    s.hp = 70;
+    s.max_hp = 70;
+    s.gold = 99;
+    s.potion_slots = 3;
+    return s;
+}
+
+void BM_ComputeDamage(benchmark::State& state) {
+    Combat c = Combat::create(setup({"spam"}, 1));
+    c.set_status(FighterRef::player(), Status::Fuerza, 2);
+    c.set_status(FighterRef::player(), Status::Debil, 1);
+    c.set_status(FighterRef::enemy(0), Status::Vulnerable, 1);
+    std::int32_t base = 6;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(base);
+        benchmark::DoNotOptimize(c.compute_damage(FighterRef::player(), FighterRef::enemy(0), base));
+    }
+}
+BENCHMARK(BM_ComputeDamage);
+
+void BM_DrawFiveWithReshuffle(benchmark::State& state) {
+    Combat c = Combat::create(setup({"spam"}, 1));
+    std::vector<CombatCard> all = c.draw_pile;  // 11 cards
+    const std::vector<CombatCard> draw(all.begin(), all.begin() + 2);
+    const std::vector<CombatCard> discard(all.begin() + 2, all.end());
+    for (auto _ : state) {
+        c.draw_pile = draw;
+        c.discard_pile = discard;
+        c.hand.clear();
+        c.events.clear();
+        benchmark::DoNotOptimize(c.draw(5));
+    }
+}
+BENCHMARK(BM_DrawFiveWithReshuffle);
+
+void BM_ForecastOneEnemy(benchmark::State& state) {
+    Combat c = Combat::create(setup({"spam"}, 1));
+    c.start();
+    for (auto _ : state) benchmark::DoNotOptimize(c.forecast_intents(0, 1));
+}
+BENCHMARK(BM_ForecastOneEnemy);
+
+// One whole fight with the simple policy: first candidates of a choice, every
+// rhythm hit blocked, answer 0, else the first playable card on the first
+// living enemy, else end the turn; events drained after every call.
+void play_fight(Combat& c) {
+    c.start();
+    c.events.clear();
+    while (c.outcome < Outcome::Victory && c.turn <= 60) {
+        if (c.pending) {
+            if (const auto* cands = choice_candidates(*c.pending)) {
+                std::uint64_t min = 0;
+                std::visit([&](const auto& p) {
+                    if constexpr (requires { p.min; }) min = p.min;
+                }, *c.pending);
+                const auto take = static_cast<std::size_t>(std::min<std::uint64_t>(min, cands->size()));
+                c.resolve_card_choice(std::vector<std::uint32_t>(cands->begin(), cands->begin() + take));
+            } else if (const auto* r = std::get_if<pending::Rhythm>(&*c.pending)) {
+                c.resolve_rhythm(std::vector<std::uint8_t>(r->hits, 1));
+            } else {
+                c.answer_question(0);
+            }
+        } else {
+            bool played = false;
+            const auto living = c.living_enemies();
+            std::optional<std::size_t> first;
+            if (!living.empty()) first = living.front();
+            for (const CombatCard& card : c.hand) {
+                const bool needs = content::cards::card_def_or_panic(card.id).needs_target;
+                const std::optional<std::size_t> target = needs ? first : std::nullopt;
+                if (c.can_play(card.instance, target) == PlayError::Ok) {
+                    c.play_card(card.instance, target);
+                    played = true;
+                    break;
+                }
+            }
+            if (!played) c.end_turn();
+        }
+        c.events.clear();
+    }
+}
+
+void BM_WholeFightsAct1Normal(benchmark::State& state) {
+    const auto groups = content::enemies::encounters(1, CombatKind::Normal);
+    std::uint64_t seed = 1;
+    std::int64_t fights = 0;
+    for (auto _ : state) {
+        const auto& g = groups[static_cast<std::size_t>(seed % groups.size())];
+        Combat c = Combat::create(setup(std::vector<std::string>(g.begin(), g.end()), seed));
+        play_fight(c);
+        benchmark::DoNotOptimize(c.outcome);
+        ++seed;
+        ++fights;
+    }
+    state.counters["fights_per_s"] = benchmark::Counter(static_cast<double>(fights), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeFightsAct1Normal);
+
+}  // namespace
