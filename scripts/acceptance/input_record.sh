@@ -22,6 +22,7 @@ work="$(mktemp -d)"
 pid=""
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null || true; fi
+  if [ -n "${INPUT_RECORD_KEEP:-}" ]; then cp -r "$work" "$INPUT_RECORD_KEEP"; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -30,6 +31,10 @@ record="$work/nested/folder/recording.json"  # the folders do not exist yet
 log="$work/naipora.log"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy AURALITH_SPEECH=none
 export AURALITH_DATA_DIR="$work/data" AURALITH_RECORD="$record" AURALITH_LOG=info AURALITH_LOG_STYLE=never
+# In a sanitizer build, the X11 libraries SDL loads and unloads at run time
+# leave allocations LeakSanitizer cannot even name; this check is about the
+# recording, and the unit tests keep the leak check.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 "$exe" >"$log" 2>&1 &
 pid=$!
@@ -59,7 +64,7 @@ sleep 1
 xdotool keydown a
 sleep 0.5
 xdotool keyup a
-sleep 3
+sleep 8  # a long run keeps the start-up moments small against the 5 % margin
 
 end="$(date +%s.%N)"
 kill -TERM "$pid"

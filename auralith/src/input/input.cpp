@@ -42,7 +42,7 @@ Input::Input(InputClock clock) : clock_(std::move(clock)) {
 Input::~Input() = default;
 
 void Input::key_down(Key key, bool repeat) {
-    if (replay) replay->push_back(ReplayDown{key, repeat});
+    if (replay) replay->emplace_back(std::in_place_type<ReplayDown>, ReplayDown{key, repeat});
     if (repeat) {
         if (held.contains(key)) repeated.insert(key);
         return;
@@ -61,14 +61,14 @@ void Input::key_down(Key key, bool repeat) {
 }
 
 void Input::key_up(Key key) {
-    if (replay) replay->push_back(ReplayUp{key});
+    if (replay) replay->emplace_back(std::in_place_type<ReplayUp>, ReplayUp{key});
     if (!held.contains(key)) return;
     held.erase(key);
     released.insert(key);
 }
 
 void Input::text_input(std::string_view text) {
-    if (replay) replay->push_back(ReplayText{std::string(text)});
+    if (replay) replay->emplace_back(std::in_place_type<ReplayText>, ReplayText{std::string(text)});
     // Control characters are U+0000..U+001F, U+007F (one byte each) and
     // U+0080..U+009F (0xC2 followed by 0x80..0x9F in UTF-8).
     for (std::size_t i = 0; i < text.size(); ++i) {
