@@ -177,6 +177,14 @@ TEST_F(VirtualPadTest, SouthButtonGivesAConfirmEdge) {
     EXPECT_TRUE(input->nav.back);
     EXPECT_FALSE(input->nav.pause);
     EXPECT_TRUE(input->pad_released[static_cast<std::size_t>(PadControl::South)]);
+
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
+    frame();
+    EXPECT_TRUE(input->nav.up);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, 1);
+    frame();
+    EXPECT_TRUE(input->nav.pause);
+    EXPECT_TRUE(input->nav.start);
 }
 
 TEST_F(VirtualPadTest, StickDownAndTriggerThresholds) {

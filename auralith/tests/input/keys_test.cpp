@@ -59,5 +59,22 @@ TEST(KeysTest, ScancodesMapToPhysicalKeys) {
     }
 }
 
+TEST(KeysTest, EveryKeyWithAScancodeIsReachable) {
+    // Keys SDL has no scancode for; every other key must come from some scancode.
+    const std::set<Key> absent = {Key::Fn,      Key::FnLock,   Key::NumpadStar, Key::WakeUp, Key::Meta,
+                                  Key::Hyper,   Key::Turbo,    Key::Resume,     Key::Suspend, Key::Hiragana,
+                                  Key::Katakana};
+    std::set<Key> reached;
+    for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+        if (auto key = input::key_from_scancode(code)) reached.insert(*key);
+    }
+    for (std::size_t i = 0; i < key_count; ++i) {
+        const auto key = static_cast<Key>(i);
+        const bool beyond_f24 = key > Key::F24;
+        SCOPED_TRACE(std::string(key_name(key)));
+        EXPECT_EQ(reached.count(key) == 1, absent.count(key) == 0 && !beyond_f24);
+    }
+}
+
 }  // namespace
 }  // namespace auralith
