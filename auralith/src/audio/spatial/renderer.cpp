@@ -234,7 +234,10 @@ float SpatialRenderer::render_voice(Handle voice, std::span<float> mono, std::sp
 
     if (v.rear_filter == 1) {
         redesign_if_moved(v.rear_lowpass, rear_cutoff(v.rear_cutoff_hz, v.rear), static_cast<float>(rate_));
-        for (std::size_t k = 0; k < kFrames; ++k) mono[k] = v.rear_lowpass.process(mono[k]);
+        // A local copy keeps the section's state in registers (the block could alias it).
+        Biquad lp = v.rear_lowpass;
+        for (std::size_t k = 0; k < kFrames; ++k) mono[k] = lp.process(mono[k]);
+        v.rear_lowpass = lp;
     }
 
     const std::span<const float> in(mono.data(), kFrames);
@@ -322,36 +325,70 @@ void SpatialRenderer::render_builtin(VoiceSpatial& v, const SourceGeometry& geo,
 
     const std::size_t len = b.lines[0].size();
     const float flen = static_cast<float>(len);
+    // Local copies keep the sections' state in registers (the bus could alias it).
+    std::array<std::array<Biquad, 3>, 2> f{{{b.shadow[0], b.peak[0], b.shelf[0]}, {b.shadow[1], b.peak[1], b.shelf[1]}}};
+    float* const left_line = b.lines[0].data();
+    float* const right_line = b.lines[1].data();
+    std::size_t write = b.write;
     for (std::size_t k = 0; k < kFrames; ++k) {
         const float u = static_cast<float>(k) / static_cast<float>(kFrames);
         const float g = g0 + (g1 - g0) * u;
-        b.lines[0][b.write] = mono[k];
-        b.lines[1][b.write] = mono[k];
+        left_line[write] = mono[k];
+        right_line[write] = mono[k];
         for (std::size_t ear = 0; ear < 2; ++ear) {
-            float pos = static_cast<float>(b.write) - (delay[ear].prev + (delay[ear].next - delay[ear].prev) * u);
+            float pos = static_cast<float>(write) - (delay[ear].prev + (delay[ear].next - delay[ear].prev) * u);
             if (pos < 0.0f) pos += flen;
             const float fl = std::floor(pos);
             const float frac = pos - fl;
-            const std::size_t i0 = static_cast<std::size_t>(fl) % len;
-            const std::size_t i1 = (i0 + 1) % len;
-            float x = b.lines[ear][i0] + (b.lines[ear][i1] - b.lines[ear][i0]) * frac;
-            x = b.shadow[ear].process(x);
-            x = b.peak[ear].process(x);
-            x = b.shelf[ear].process(x);
+            // The delay never exceeds the line length - 2, so one wrap suffices.
+            std::size_t i0 = static_cast<std::size_t>(fl);
+            if (i0 >= len) i0 -= len;
+            const std::size_t i1 = i0 + 1 == len ? 0 : i0 + 1;
+            const float* line = ear == 0 ? left_line : right_line;
+            float x = line[i0] + (line[i1] - line[i0]) * frac;
+            x = f[ear][0].process(x);
+            x = f[ear][1].process(x);
+            x = f[ear][2].process(x);
             const float eg = ear_gain[ear].prev + (ear_gain[ear].next - ear_gain[ear].prev) * u;
             bus[2 * k + ear] += x * g * eg;
         }
-        b.write = (b.write + 1) % len;
+        write = write + 1 == len ? 0 : write + 1;
+    }
+    b.write = write;
+    for (std::size_t ear = 0; ear < 2; ++ear) {
+        b.shadow[ear] = f[ear][0];
+        b.peak[ear] = f[ear][1];
+        b.shelf[ear] = f[ear][2];
     }
 }
 
 void SpatialRenderer::render_pan(const VoiceSpatial& v, std::span<const float> mono, std::span<float> bus, float g0,
                                  float g1) {
     constexpr float quarter_pi = std::numbers::pi_v<float> / 4.0f;
+    const float p0 = v.pan_prev, p1 = v.pan;
+    if (p0 >= -1.0f && p0 <= 1.0f && p1 >= -1.0f && p1 <= 1.0f) {
+        // Unclamped, the angle moves linearly across the block: step the
+        // cosine and sine by a rotation (in double, so they stay within
+        // rounding of the direct values) instead of two calls per frame.
+        const double a0 = (static_cast<double>(p0) + 1.0) * (std::numbers::pi / 4.0);
+        const double da = (static_cast<double>(p1) - p0) / static_cast<double>(kFrames) * (std::numbers::pi / 4.0);
+        double c = std::cos(a0), s = std::sin(a0);
+        const double cd = std::cos(da), sd = std::sin(da);
+        for (std::size_t k = 0; k < kFrames; ++k) {
+            const float u = static_cast<float>(k) / static_cast<float>(kFrames);
+            const float g = (g0 + (g1 - g0) * u) * mono[k];
+            bus[2 * k] += g * static_cast<float>(c);
+            bus[2 * k + 1] += g * static_cast<float>(s);
+            const double cn = c * cd - s * sd;
+            s = s * cd + c * sd;
+            c = cn;
+        }
+        return;
+    }
     for (std::size_t k = 0; k < kFrames; ++k) {
         const float u = static_cast<float>(k) / static_cast<float>(kFrames);
         const float g = g0 + (g1 - g0) * u;
-        const float p = std::clamp(v.pan_prev + (v.pan - v.pan_prev) * u, -1.0f, 1.0f);
+        const float p = std::clamp(p0 + (p1 - p0) * u, -1.0f, 1.0f);
         const float angle = (p + 1.0f) * quarter_pi;
         bus[2 * k] += g * mono[k] * std::cos(angle);
         bus[2 * k + 1] += g * mono[k] * std::sin(angle);

@@ -182,7 +182,7 @@ public:
         std::copy(in, in + kBlock, prev_in_.begin());
         head_ = (head_ + 1) % d_->partitions;
         d_->fft->forward(time_.get(), freq_.get());
-        std::copy(freq_.get(), freq_.get() + 2 * kBins, fdl_.begin() + static_cast<std::ptrdiff_t>(head_ * 2 * kBins));
+        split(freq_.get(), fdl_.data() + head_ * 2 * kBins);
 
         for (std::size_t ear = 0; ear < 2; ++ear) {
             convolve(filters_[current_], ear, out_[ear].data());
@@ -228,23 +228,39 @@ private:
                     if (src < d_->taps) t[k] = ir_[ear][src];
                 }
                 d_->fft->forward(t, freq_.get());
-                std::copy(freq_.get(), freq_.get() + 2 * kBins,
-                          filter.begin() + static_cast<std::ptrdiff_t>((ear * P + p) * 2 * kBins));
+                split(freq_.get(), filter.data() + (ear * P + p) * 2 * kBins);
             }
+        }
+    }
+
+    // Interleaved (re, im) pairs to split form: 257 re, then 257 im, so the
+    // multiply-accumulate below runs on plain arrays and vectorises.
+    static void split(const float* interleaved, float* out) {
+        for (std::size_t j = 0; j < kBins; ++j) {
+            out[j] = interleaved[2 * j];
+            out[kBins + j] = interleaved[2 * j + 1];
         }
     }
 
     void convolve(const std::vector<float>& filter, std::size_t ear, float* out) {
         const std::size_t P = d_->partitions;
-        float* acc = acc_.get();
-        std::fill(acc, acc + 2 * kBins, 0.0f);
+        float* __restrict acc_re = split_acc_.data();
+        float* __restrict acc_im = split_acc_.data() + kBins;
+        std::fill(split_acc_.begin(), split_acc_.end(), 0.0f);
         for (std::size_t p = 0; p < P; ++p) {
-            const float* x = fdl_.data() + ((head_ + P - p) % P) * 2 * kBins;
-            const float* h = filter.data() + (ear * P + p) * 2 * kBins;
-            for (std::size_t j = 0; j < 2 * kBins; j += 2) {
-                acc[j] += x[j] * h[j] - x[j + 1] * h[j + 1];
-                acc[j + 1] += x[j] * h[j + 1] + x[j + 1] * h[j];
+            const float* __restrict xr = fdl_.data() + ((head_ + P - p) % P) * 2 * kBins;
+            const float* __restrict xi = xr + kBins;
+            const float* __restrict hr = filter.data() + (ear * P + p) * 2 * kBins;
+            const float* __restrict hi = hr + kBins;
+            for (std::size_t j = 0; j < kBins; ++j) {
+                acc_re[j] += xr[j] * hr[j] - xi[j] * hi[j];
+                acc_im[j] += xr[j] * hi[j] + xi[j] * hr[j];
             }
+        }
+        float* acc = acc_.get();
+        for (std::size_t j = 0; j < kBins; ++j) {
+            acc[2 * j] = acc_re[j];
+            acc[2 * j + 1] = acc_im[j];
         }
         d_->fft->inverse(acc, time_.get());
         constexpr float scale = 1.0f / static_cast<float>(kFft);
@@ -254,7 +270,8 @@ private:
     std::shared_ptr<const SofaData> d_;
     FftwBuffer<float> time_, freq_, acc_;
     std::vector<float> prev_in_;
-    std::vector<float> fdl_;  // partitions x bins, newest at head_
+    std::vector<float> fdl_;  // partitions x bins (split form), newest at head_
+    std::vector<float> split_acc_ = std::vector<float>(2 * kBins, 0.0f);
     std::size_t head_ = 0;
     std::array<std::vector<float>, 2> filters_;  // current and previous filter
     unsigned current_ = 0;
