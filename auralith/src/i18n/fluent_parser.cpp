@@ -546,12 +546,15 @@ NumberLiteral Parser::number() {
     }
     NumberLiteral result;
     const auto text = s_.substr(start, p_ - start);
-    // from_chars saturates nothing: a literal too large for a double reads as
-    // infinity rather than failing the entry.
+    // A literal beyond the range of a double is still a number: too large
+    // reads as infinity, too small as zero.
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), result.value);
     if (parsed.ec == std::errc::result_out_of_range) {
-        result.value = text.front() == '-' ? -std::numeric_limits<double>::infinity()
-                                           : std::numeric_limits<double>::infinity();
+        const bool negative = text.front() == '-';
+        const auto integer = text.substr(negative ? 1 : 0, text.find('.') - (negative ? 1 : 0));
+        const bool below_one = integer.find_first_not_of('0') == std::string_view::npos;
+        const double magnitude = below_one ? 0.0 : std::numeric_limits<double>::infinity();
+        result.value = negative ? -magnitude : magnitude;
     }
     result.fraction_digits = static_cast<std::uint8_t>(std::min<std::size_t>(fraction, 255));
     return result;

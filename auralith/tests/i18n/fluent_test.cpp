@@ -124,6 +124,8 @@ std::vector<Case> cases() {
         {"surrogate escape is replaced", "m = { \"\\uD800\" }\n", "m", {}, "en", "\xEF\xBF\xBD", ""},
         {"literal brace", "m = {\"{\"} and {\"}\"}\n", "m", {}, "en", "{ and }", ""},
         {"number literal keeps its fraction digits", "m = { 2.50 } { -3 }\n", "m", {}, "en", "2.50 -3", ""},
+        {"number literals beyond a double", "m = { 1" + std::string(400, '0') + " } { 0." + std::string(400, '0') + "1 }\n",
+         "m", {}, "en", "\u221E 0." + std::string(255, '0'), ""},  // fraction digits kept up to 255
 
         {"whole number argument", "m = { $n }\n", "m", {{"n", 3}}, "en", "3", ""},
         {"fraction argument", "m = { $n }\n", "m", {{"n", 2.5}}, "en", "2.5", ""},
