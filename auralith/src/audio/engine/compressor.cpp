@@ -36,6 +36,9 @@ void Compressor::process(std::span<float> samples, float rate) noexcept {
     // The two coefficients are the same for every frame of a block.
     const float attack = std::exp(-1.0f / (attack_s * rate));
     const float release = std::exp(-1.0f / (release_s * rate));
+    // An envelope a decibel or more under the threshold cannot be reduced:
+    // its gain is exactly the make-up gain, with no log or power to compute.
+    const float quiet = std::pow(10.0f, (threshold_db - 1.0f) / 20.0f);
     const std::size_t n = samples.size();
     for (std::size_t i = 0; i < n; i += 2) {
         const bool pair = i + 1 < n;
@@ -48,8 +51,12 @@ void Compressor::process(std::span<float> samples, float rate) noexcept {
         }
         const float coef = peak > envelope ? attack : release;
         envelope = peak * (1.0f - coef) + envelope * coef;
-        const float level = 20.0f * std::log10(std::max(envelope, 1e-6f));
-        const float gain = std::pow(10.0f, -reduction_db(level - threshold_db) / 20.0f) * makeup;
+        float gain = makeup;
+        if (!(envelope <= quiet)) {
+            const float level = 20.0f * std::log10(std::max(envelope, 1e-6f));
+            const float reduction = reduction_db(level - threshold_db);
+            if (reduction != 0.0f) gain = std::pow(10.0f, -reduction / 20.0f) * makeup;
+        }
         samples[i] = soft_clip(samples[i] * gain);
         if (pair) samples[i + 1] = soft_clip(samples[i + 1] * gain);
     }

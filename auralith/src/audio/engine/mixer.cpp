@@ -1,6 +1,7 @@
 #include <auralith/audio/mixer.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -479,35 +480,118 @@ float catmull_rom(float p0, float p1, float p2, float p3, float t) noexcept {
 
 }  // namespace
 
-bool Mixer::State::render_sample(MixerVoice& v, SampleVoice& s, std::size_t offset, std::size_t n, RampStep rate_step) {
-    const Sound& snd = *s.sound;
+namespace {
+
+enum class ReadMode { Mono, Stereo, Average };
+
+// Four lanes of single precision (a GNU vector type: SSE on x86-64, NEON on ARM).
+typedef float F4 __attribute__((vector_size(16)));
+
+F4 catmull_rom4(F4 p0, F4 p1, F4 p2, F4 p3, F4 t) noexcept {
+    const F4 half{0.5f, 0.5f, 0.5f, 0.5f}, two_half{2.5f, 2.5f, 2.5f, 2.5f}, two{2.0f, 2.0f, 2.0f, 2.0f},
+        one_half{1.5f, 1.5f, 1.5f, 1.5f};
+    return p1 + t * (half * (p2 - p0) +
+                     t * ((p0 - two_half * p1 + two * p2 - half * p3) + t * (one_half * (p1 - p2) + half * (p3 - p0))));
+}
+
+// The inner loop of a sample voice, specialised per read mode so that the
+// per-frame work is the interpolation alone. Returns true when the voice ends.
+template <ReadMode Mode>
+bool read_sample(const MixerVoice& v, const Sound& snd, double& position, float* mono, float* stereo,
+                 std::size_t offset, std::size_t n, RampStep rate_step) {
     const std::uint64_t frames_u = snd.frames();
-    // Nothing to read: a looping voice of an empty sound finishes like any other.
-    if (frames_u == 0) return true;
     const double frames_d = static_cast<double>(frames_u);
     const double end = v.limit ? std::fmin(frames_d, *v.limit) : frames_d;
+    const bool looping = v.looping;
     const double loop_end = std::fmax(v.loop_start + 1.0, std::fmin(end, v.loop_end));
     const double loop_len = loop_end - v.loop_start;
     const std::int64_t last = static_cast<std::int64_t>(frames_u) - 1;
     const std::int64_t loop_end_i = saturate_cast<std::int64_t>(loop_end);
     const std::int64_t loop_start_i = saturate_cast<std::int64_t>(v.loop_start);
     const std::int64_t loop_len_i = loop_end_i - loop_start_i;
+    // Indices below this need neither wrapping nor clamping.
+    const std::int64_t direct_end = looping ? std::min(loop_end_i, last + 1) : last + 1;
     const std::size_t ch = snd.channels;
     const float* data = snd.samples.data();
-    const bool looping = v.looping;
     const float inv_n = 1.0f / static_cast<float>(n);
     const float rate_delta = rate_step.next - rate_step.prev;
 
     auto index_of = [&](std::int64_t idx) -> std::size_t {
-        if (looping && idx >= loop_end_i && loop_len_i > 0) {
-            idx = loop_start_i + (idx - loop_start_i) % loop_len_i;
-        }
-        return static_cast<std::size_t>(std::clamp<std::int64_t>(idx, 0, last));
+        if (looping && idx >= loop_end_i && loop_len_i > 0) idx = loop_start_i + (idx - loop_start_i) % loop_len_i;
+        return static_cast<std::size_t>(std::clamp<std::int64_t>(idx, 0, last)) * ch;
     };
 
-    double pos = s.position;
+    // Below this read position (and from 1 up) a frame needs no end check,
+    // no loop wrap and no index clamp; NaN and infinity never pass it.
+    const double fast_end = std::fmin(looping ? loop_end : end, static_cast<double>(direct_end - 2));
+
+    auto write = [&](std::size_t j, std::size_t i0, std::size_t i1, std::size_t i2, std::size_t i3, float t) {
+        if constexpr (Mode == ReadMode::Stereo) {
+            stereo[2 * j] = catmull_rom(data[i0], data[i1], data[i2], data[i3], t);
+            stereo[2 * j + 1] = catmull_rom(data[i0 + 1], data[i1 + 1], data[i2 + 1], data[i3 + 1], t);
+        } else if constexpr (Mode == ReadMode::Mono) {
+            mono[j] = catmull_rom(data[i0], data[i1], data[i2], data[i3], t);
+        } else {
+            float sum = 0.0f;
+            for (std::size_t c = 0; c < ch; ++c) {
+                sum += catmull_rom(data[i0 + c], data[i1 + c], data[i2 + c], data[i3 + c], t);
+            }
+            mono[j] = sum / static_cast<float>(ch);
+        }
+    };
+
+    // A rate that does not glide this block adds the same step every frame
+    // (prev + 0 x k / n is prev exactly).
+    const bool steady = rate_delta == 0.0f;
+    const double steady_step = static_cast<double>(rate_step.prev);
+    double pos = position;
     bool finished = false;
-    for (std::size_t k = 0; k < n; ++k) {
+    std::array<std::size_t, kBlockFrames> first;
+    std::array<float, kBlockFrames> frac;
+    std::size_t k = 0;
+    while (k < n) {
+        // A run of frames that need no checks: positions first, then the
+        // interpolation, which no longer waits on the position chain.
+        const std::size_t run_start = k;
+        while (k < n && pos >= 1.0 && pos < fast_end) {
+            const auto i = static_cast<std::size_t>(pos);
+            first[k] = (i - 1) * ch;
+            frac[k] = static_cast<float>(pos - static_cast<double>(i));
+            pos += steady ? steady_step : static_cast<double>(rate_step.prev + rate_delta * static_cast<float>(k) * inv_n);
+            ++k;
+        }
+        if constexpr (Mode == ReadMode::Mono) {
+            float* out = mono + offset;
+            std::size_t r = run_start;
+            // Four frames at a time in vector lanes: the same operations in the
+            // same order as the scalar formula, so the same results.
+            for (; r + 4 <= k; r += 4) {
+                const float* a = data + first[r];
+                const float* b = data + first[r + 1];
+                const float* c = data + first[r + 2];
+                const float* d = data + first[r + 3];
+                const F4 p0{a[0], b[0], c[0], d[0]};
+                const F4 p1{a[1], b[1], c[1], d[1]};
+                const F4 p2{a[2], b[2], c[2], d[2]};
+                const F4 p3{a[3], b[3], c[3], d[3]};
+                const F4 t{frac[r], frac[r + 1], frac[r + 2], frac[r + 3]};
+                const F4 y = catmull_rom4(p0, p1, p2, p3, t);
+                out[r] = y[0];
+                out[r + 1] = y[1];
+                out[r + 2] = y[2];
+                out[r + 3] = y[3];
+            }
+            for (; r < k; ++r) {
+                const float* p = data + first[r];
+                out[r] = catmull_rom(p[0], p[1], p[2], p[3], frac[r]);
+            }
+        } else {
+            for (std::size_t r = run_start; r < k; ++r) {
+                const std::size_t i0 = first[r];
+                write(offset + r, i0, i0 + ch, i0 + 2 * ch, i0 + 3 * ch, frac[r]);
+            }
+        }
+        if (k == n) break;
         if (!std::isfinite(pos)) {
             finished = true;
             break;
@@ -517,26 +601,26 @@ bool Mixer::State::render_sample(MixerVoice& v, SampleVoice& s, std::size_t offs
             finished = true;
             break;
         }
-        const double fl = std::floor(pos);
-        const float t = static_cast<float>(pos - fl);
-        const std::int64_t i = saturate_cast<std::int64_t>(fl);
-        const std::size_t i0 = index_of(i - 1) * ch, i1 = index_of(i) * ch, i2 = index_of(i + 1) * ch,
-                          i3 = index_of(i + 2) * ch;
-        const std::size_t j = offset + k;
-        if (v.stereo) {
-            stereo[2 * j] = catmull_rom(data[i0], data[i1], data[i2], data[i3], t);
-            stereo[2 * j + 1] = catmull_rom(data[i0 + 1], data[i1 + 1], data[i2 + 1], data[i3 + 1], t);
-        } else if (ch == 1) {
-            mono[j] = catmull_rom(data[i0], data[i1], data[i2], data[i3], t);
-        } else {
-            float sum = 0.0f;
-            for (std::size_t c = 0; c < ch; ++c) sum += catmull_rom(data[i0 + c], data[i1 + c], data[i2 + c], data[i3 + c], t);
-            mono[j] = sum / static_cast<float>(ch);
-        }
+        // pos is finite and not negative here: a cheap saturating floor.
+        const std::int64_t i = pos < 9.0e18 ? static_cast<std::int64_t>(pos) : INT64_MAX;
+        const float t = static_cast<float>(pos - static_cast<double>(i));
+        write(offset + k, index_of(i - 1), index_of(i), index_of(i + 1), index_of(i + 2), t);
         pos += static_cast<double>(rate_step.prev + rate_delta * static_cast<float>(k) * inv_n);
+        ++k;
     }
-    s.position = pos;
+    position = pos;
     return finished;
+}
+
+}  // namespace
+
+bool Mixer::State::render_sample(MixerVoice& v, SampleVoice& s, std::size_t offset, std::size_t n, RampStep rate_step) {
+    const Sound& snd = *s.sound;
+    // Nothing to read: a looping voice of an empty sound finishes like any other.
+    if (snd.frames() == 0) return true;
+    if (v.stereo) return read_sample<ReadMode::Stereo>(v, snd, s.position, mono.data(), stereo.data(), offset, n, rate_step);
+    if (snd.channels == 1) return read_sample<ReadMode::Mono>(v, snd, s.position, mono.data(), stereo.data(), offset, n, rate_step);
+    return read_sample<ReadMode::Average>(v, snd, s.position, mono.data(), stereo.data(), offset, n, rate_step);
 }
 
 void Mixer::State::render_tone(MixerVoice& v, ToneVoice& t, std::size_t offset, std::size_t n, RampStep rate_step) {
