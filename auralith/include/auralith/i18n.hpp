@@ -67,9 +67,8 @@ public:
     // else the default language.
     std::string system_language() const;
 
-    struct State;
-
 private:
+    struct State;
     std::unique_ptr<State> state_;
 };
 
