@@ -115,21 +115,27 @@ std::vector<Field> fields(const CombatEvent& e) {
         e);
 }
 
-// Prints and clears the fight's events. `hand_before` holds the instances in
-// hand before the call, so each CardDrawn is matched to a newly drawn card.
+// Prints and clears the fight's events. Each CardDrawn is matched, in order,
+// to a card of that id in the hand: first one that was not in the hand before
+// the call (`hand_before`), else any not matched yet.
 void drain(Combat& c, const std::vector<std::uint32_t>& hand_before, std::string& out) {
-    std::set<std::uint32_t> claimed(hand_before.begin(), hand_before.end());
+    std::set<std::uint32_t> claimed;
+    const std::set<std::uint32_t> before(hand_before.begin(), hand_before.end());
+    const auto match = [&](std::string_view id, bool fresh_only) -> std::optional<std::uint32_t> {
+        for (const CombatCard& card : c.hand) {
+            if (card.id != id || claimed.count(card.instance) != 0) continue;
+            if (fresh_only && before.count(card.instance) != 0) continue;
+            claimed.insert(card.instance);
+            return card.instance;
+        }
+        return std::nullopt;
+    };
     for (const CombatEvent& e : c.events) {
         out += event_name(e);
         if (const auto* d = std::get_if<combat_event::CardDrawn>(&e)) {
-            std::string inst = "?";
-            for (const CombatCard& card : c.hand) {
-                if (card.id == d->id && claimed.insert(card.instance).second) {
-                    inst = std::to_string(card.instance);
-                    break;
-                }
-            }
-            out += " instance=" + inst;
+            auto inst = match(d->id, true);
+            if (!inst) inst = match(d->id, false);
+            out += " instance=" + (inst ? std::to_string(*inst) : std::string("?"));
         }
         for (const Field& f : fields(e)) out += std::string(" ") + f.name + "=" + f.value;
         out += '\n';
