@@ -3,6 +3,7 @@
 
 #include "auralith/fatal_error.hpp"
 #include "content/enemies/enemies.hpp"
+#include "content/enemies/util.hpp"
 #include "fight_helpers.hpp"
 
 namespace naipora {
@@ -415,16 +416,73 @@ TEST(NoVa, CycleDependsOnReports) {
 }
 
 TEST(Act1, EnemyIndexPastTheListIsFatal) {
-    Combat c = make_fight({.enemies = {"spam"}});
-    for (const auto& table : {"spam", "pregunton", "rar", "no-va", "captcha"}) {
-        const EnemyDef& d = content::enemies::enemy_def_or_panic(table);
+    std::vector<const EnemyDef*> rows;
+    for (const EnemyDef& d : content::enemies::ACT1_ENEMIES) rows.push_back(&d);
+    for (std::size_t k = 0; k < 3; ++k) rows.push_back(&content::enemies::BOSS_ENEMIES[k]);
+    for (const EnemyDef& d : content::enemies::TEST_ENEMIES) rows.push_back(&d);
+    const std::vector<EnemyEvent> events = {ee::CombatStart{}, ee::PlayerTurnStart{}, ee::PlayerTurnEnd{},
+                                            ee::CardPlayed{CardType::Ataque, 1}, ee::LostHp{12}, ee::Died{},
+                                            ee::OtherDied{0}, ee::OwnTurnEnd{}, ee::Answer{0}, ee::Explained{}};
+    for (const EnemyDef* d : rows) {
+        SCOPED_TRACE(std::string(d->id));
+        Combat c = make_fight({.enemies = {"prueba"}});
+        c.cards_this_turn = 5;
         try {
-            d.plan(c, 3);
-            FAIL() << table;
+            d->plan(c, 3);
+            ADD_FAILURE() << "plan";
         } catch (const auralith::FatalError& e) {
             EXPECT_STREQ(e.what(), "index out of bounds: the len is 1 but the index is 3");
         }
+        EXPECT_THROW(d->act(c, 3), auralith::FatalError);
+        if (d->on_spawn != &empty_spawn) EXPECT_THROW(d->on_spawn(c, 3), auralith::FatalError);
+        if (d->react == &empty_react) continue;
+        int stopped = 0;
+        for (const EnemyEvent& e : events) {
+            try {
+                d->react(c, 3, e);
+            } catch (const auralith::FatalError&) {
+                ++stopped;
+            }
+        }
+        EXPECT_GE(stopped, 1);
     }
+}
+
+TEST(EnemyUtil, HealMostWoundedAndLivingWithId) {
+    Combat c = make_fight({.enemies = {"spam", "spam", "prueba", "spam"}});
+    c.enemies[1].hp = 20;  // 4 missing
+    c.enemies[3].hp = 20;  // 4 missing, later index wins
+    c.enemies[2].hp = 998;
+    content::enemies::util::heal_most_wounded(c, 0, 6);
+    EXPECT_EQ(c.enemies[3].hp, 24);
+    EXPECT_EQ(c.enemies[1].hp, 20);
+    EXPECT_EQ(content::enemies::util::living_with_id(c, "spam"), (std::vector<std::size_t>{0, 1, 3}));
+    c.enemies[1].alive = 0;
+    c.enemies[1].hp = 0;
+    EXPECT_EQ(content::enemies::util::living_with_id(c, "spam"), (std::vector<std::size_t>{0, 3}));
+
+    Combat alone = make_fight({.enemies = {"spam"}});
+    alone.enemies[0].hp = 10;
+    content::enemies::util::heal_most_wounded(alone, 0, 6);
+    EXPECT_EQ(alone.enemies[0].hp, 16) << "alone, it heals itself";
+    const auto healed = events_of<ev::Healed>(alone);
+    ASSERT_EQ(healed.size(), 1u);
+    EXPECT_EQ(healed[0].who, FighterRef::enemy(0));
+}
+
+TEST(TestEnemies, PruebaWaitsAndPruebaAtacanteHits) {
+    Combat c = make_fight({.enemies = {"prueba", "prueba-atacante"}, .hp = 100, .max_hp = 100});
+    EXPECT_EQ(c.enemies[0].intent.name, "nada");
+    EXPECT_EQ(c.enemies[0].intent.kind, IntentKind::Nada);
+    EXPECT_EQ(c.enemies[1].intent.name, "golpe");
+    EXPECT_EQ(c.enemies[1].intent.amount, 10);
+    EXPECT_EQ(c.enemies[1].intent.hits, 1);
+    EXPECT_EQ(c.enemies[1].intent.kind, IntentKind::Ataque);
+    c.start();
+    c.end_turn();
+    c.end_turn();
+    EXPECT_EQ(c.hp, 80);
+    EXPECT_EQ(c.enemies[1].intent.name, "golpe");
 }
 
 }  // namespace

@@ -243,7 +243,8 @@ void captcha_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 // ---------------------------------------------------------------- notificaciones
 // vars[7] of the first "notificaciones" of the fight: revivals done.
 
-Intent notificaciones_plan(Combat&, std::size_t) {
+Intent notificaciones_plan(Combat& c, std::size_t i) {
+    enemy_at(c, i);  // a broken index stops here, as everywhere
     return move("ding", IntentKind::Ataque).damage(2, 1).with("saturacion", 1).spoken();
 }
 
@@ -257,6 +258,7 @@ void notificaciones_act(Combat& c, std::size_t i) {
 }
 
 void notificaciones_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
+    enemy_at(c, i);
     if (!is<enemy_event::OwnTurnEnd>(ev)) return;
     std::vector<std::size_t> group;
     for (std::size_t k = 0; k < c.enemies.size(); ++k) {

@@ -33,7 +33,10 @@ constexpr auto react_todo = react_unimplemented;
 
 void plain_act(Combat& c, std::size_t i) { c.enemy_attack(i); }
 
-Intent test_plan(Combat&, std::size_t) { return support::move("nada", IntentKind::Nada); }
+Intent test_plan(Combat& c, std::size_t i) {
+    c.enemy_at(i);
+    return support::move("nada", IntentKind::Nada);
+}
 
 void test_act(Combat& c, std::size_t i) {
     if (c.enemy_at(i).intent.hits >= 1) c.enemy_attack(i);

@@ -69,7 +69,8 @@ void cadena_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 
 // ---------------------------------------------------------------- jefe-cadena-nvda / -jaws
 
-Intent minion_plan(Combat&, std::size_t) {
+Intent minion_plan(Combat& c, std::size_t i) {
+    enemy_at(c, i);  // a broken index stops here, as everywhere
     return move("argumento", IntentKind::Ataque).damage(6, 1).with("saturacion", 1).spoken();
 }
 
@@ -79,6 +80,7 @@ void minion_act(Combat& c, std::size_t i) {
 }
 
 void minion_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
+    enemy_at(c, i);
     if (is<enemy_event::Died>(ev)) {
         for (const Enemy& e : c.enemies) {
             if (e.alive != 0 && is_cadena_minion(e.def->id)) return;
