@@ -39,7 +39,9 @@ public:
                                    SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) return {false, 0, 0, SDL_GetError()};
         // Painted black once: some compositors never map a window that never
-        // draws, and an unmapped window never gets keyboard focus.
+        // draws, and an unmapped window never gets keyboard focus. A plain
+        // software surface: a GPU renderer for one black frame is waste.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
             SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
             SDL_UpdateWindowSurface(window_);
