@@ -10,6 +10,9 @@
 #include <mysofa.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <numbers>
+#include <numeric>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -282,6 +285,113 @@ private:
     std::optional<float> blend_prev_;
 };
 
+// Polyphase windowed-sinc resampling of every response in place, for rates
+// in a small ratio (44.1 kHz data on a 48 kHz mixer: 160/147). libmysofa's
+// own resampler takes several times longer, and the data is resampled each
+// time a mixer is made. Other ratios are left to libmysofa.
+bool resample_responses(MYSOFA_HRTF* h, std::uint32_t rate) {
+    const double in_rate = h->DataSamplingRate.values ? h->DataSamplingRate.values[0] : 0.0;
+    if (!(in_rate > 0.0) || std::floor(in_rate) != in_rate) return false;
+    const auto in_hz = static_cast<std::uint64_t>(in_rate);
+    const std::uint64_t g = std::gcd(in_hz, static_cast<std::uint64_t>(rate));
+    const std::uint64_t up = rate / g, down = in_hz / g;  // output n reads input n * down / up
+    if (up > 1024) return false;
+    constexpr int kHalf = 32;  // zero crossings each side
+    const double fc = 0.96 * std::min(1.0, static_cast<double>(up) / static_cast<double>(down));
+    const auto bessel_i0 = [](double x) {
+        double sum = 1.0, term = 1.0;
+        for (int k = 1; k < 40; ++k) {
+            term *= (x / (2.0 * k)) * (x / (2.0 * k));
+            sum += term;
+        }
+        return sum;
+    };
+    constexpr double beta = 8.0;
+    const double i0_beta = bessel_i0(beta);
+    std::vector<float> table(up * 2 * kHalf);
+    for (std::uint64_t phase = 0; phase < up; ++phase) {
+        for (int j = 0; j < 2 * kHalf; ++j) {
+            const double x = static_cast<double>(phase) / static_cast<double>(up) + (kHalf - 1 - j);
+            const double u = x / kHalf;
+            double v = 0.0;
+            if (std::fabs(u) < 1.0) {
+                const double arg = std::numbers::pi * fc * x;
+                const double sinc = x == 0.0 ? 1.0 : std::sin(arg) / arg;
+                v = fc * sinc * bessel_i0(beta * std::sqrt(1.0 - u * u)) / i0_beta;
+            }
+            table[phase * 2 * kHalf + static_cast<std::size_t>(j)] = static_cast<float>(v);
+        }
+    }
+    const std::size_t n_in = h->N;
+    const std::size_t n_out = static_cast<std::size_t>((n_in * up + down - 1) / down);
+    const std::size_t filters = static_cast<std::size_t>(h->M) * h->R;
+    if (h->DataIR.elements != filters * n_in) return false;
+    auto* out = static_cast<float*>(std::malloc(filters * n_out * sizeof(float)));  // libmysofa frees it
+    if (!out) return false;
+    for (std::size_t f = 0; f < filters; ++f) {
+        const float* x = h->DataIR.values + f * n_in;
+        float* y = out + f * n_out;
+        for (std::size_t n = 0; n < n_out; ++n) {
+            const std::uint64_t pos = n * down;
+            const auto i = static_cast<std::int64_t>(pos / up);
+            const float* row = table.data() + (pos % up) * 2 * kHalf;
+            float acc = 0.0f;
+            for (int j = 0; j < 2 * kHalf; ++j) {
+                const std::int64_t k = i - (kHalf - 1) + j;
+                if (k >= 0 && k < static_cast<std::int64_t>(n_in)) acc += x[k] * row[j];
+            }
+            y[n] = acc;
+        }
+    }
+    std::free(h->DataIR.values);
+    h->DataIR.values = out;
+    h->DataIR.elements = static_cast<unsigned>(filters * n_out);
+    h->N = static_cast<unsigned>(n_out);
+    const float ratio = static_cast<float>(rate) / static_cast<float>(in_rate);
+    for (unsigned i = 0; i < h->DataDelay.elements; ++i) h->DataDelay.values[i] *= ratio;
+    for (unsigned i = 0; i < h->DataSamplingRate.elements; ++i) h->DataSamplingRate.values[i] = static_cast<float>(rate);
+    return true;
+}
+
+// What mysofa_open does, with the faster resampling above where it applies.
+MYSOFA_EASY* open_sofa(const std::filesystem::path& path, std::uint32_t rate, int* err) {
+    MYSOFA_HRTF* h = mysofa_load(path.c_str(), err);
+    if (!h || *err != MYSOFA_OK) {
+        if (h) mysofa_free(h);
+        return nullptr;
+    }
+    *err = mysofa_check(h);
+    if (*err == MYSOFA_OK && h->DataSamplingRate.values && h->DataSamplingRate.values[0] != static_cast<float>(rate) &&
+        !resample_responses(h, rate)) {
+        *err = mysofa_resample(h, static_cast<float>(rate));
+    }
+    if (*err != MYSOFA_OK) {
+        mysofa_free(h);
+        return nullptr;
+    }
+    mysofa_loudness(h);
+    mysofa_tocartesian(h);
+    auto* easy = static_cast<MYSOFA_EASY*>(std::calloc(1, sizeof(MYSOFA_EASY)));
+    if (!easy) {
+        mysofa_free(h);
+        *err = MYSOFA_NO_MEMORY;
+        return nullptr;
+    }
+    easy->hrtf = h;
+    easy->lookup = mysofa_lookup_init(h);
+    if (easy->lookup) {
+        easy->neighborhood = mysofa_neighborhood_init_withstepdefine(h, easy->lookup, MYSOFA_DEFAULT_NEIGH_STEP_ANGLE,
+                                                                     MYSOFA_DEFAULT_NEIGH_STEP_RADIUS);
+    }
+    easy->fir = static_cast<float*>(std::malloc(static_cast<std::size_t>(h->N) * h->R * sizeof(float)));
+    if (!easy->lookup || !easy->neighborhood || !easy->fir) {
+        mysofa_close(easy);
+        *err = MYSOFA_NO_MEMORY;
+        return nullptr;
+    }
+    return easy;
+}
+
 class SofaLibrary final : public HrtfLibrary {
 public:
     SofaLibrary(std::vector<std::filesystem::path> candidates, FftKind fft)
@@ -296,9 +406,9 @@ public:
         for (const auto& path : candidates_) {
             std::error_code ec;
             if (!std::filesystem::is_regular_file(path, ec)) continue;
-            int taps = 0;
             int err = 0;
-            MYSOFA_EASY* easy = mysofa_open(path.c_str(), static_cast<float>(rate), &taps, &err);
+            MYSOFA_EASY* easy = open_sofa(path, rate, &err);
+            const int taps = easy ? static_cast<int>(easy->hrtf->N) : 0;
             if (!easy || err != MYSOFA_OK || taps <= 0) {
                 if (easy) mysofa_close(easy);
                 last_err = err;
