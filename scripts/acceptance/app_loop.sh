@@ -12,12 +12,15 @@ if [[ "${1:-}" == "--x11-session" ]]; then
     shift
 fi
 build=$(cd "$1" && pwd)
+source_dir=$(cd "${2:-$(dirname "$0")/../..}" && pwd)
 exe="$build/naipora"
 [[ -x "$exe" ]] || { echo "no executable at $exe"; exit 1; }
 
 export AURALITH_SPEECH=none
 export SDL_AUDIODRIVER=dummy
 export AURALITH_LOG=info
+# In a sanitizer build, the X libraries' own leaks are not ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$source_dir/scripts/lsan.supp}"
 clk=$(getconf CLK_TCK)
 
 # CPU seconds (user + system) of a process so far.
@@ -70,7 +73,7 @@ measure() {
 
 # --- Xvfb: this script again, inside the X session ---
 if [[ $mode == x11 ]]; then
-    work=$2
+    work=$3
     SDL_VIDEODRIVER=x11 AURALITH_DATA_DIR="$work" AURALITH_RECORD="$work/rec.json" "$exe" >"$work/log" 2>&1 &
     pid=$!
     wid=$(timeout 20 xdotool search --sync --name '^(naipora|.*Zumbillo.*)$' | head -n 1) || true
@@ -96,4 +99,4 @@ SDL_VIDEODRIVER=offscreen AURALITH_DATA_DIR="$work/offscreen" AURALITH_RECORD="$
 measure offscreen $! "$work/offscreen/rec.json" || { cat "$work/offscreen/log"; exit 1; }
 
 mkdir -p "$work/x11"
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --x11-session "$build" "$work/x11"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --x11-session "$build" "$source_dir" "$work/x11"
