@@ -12,6 +12,7 @@
 // can run content: spawns and card moves reallocate them.
 #include <array>
 #include <cstdint>
+#include <climits>
 #include <deque>
 #include <map>
 #include <optional>
@@ -483,6 +484,13 @@ struct AddedCard {
     bool added = false;
     std::uint32_t instance = 0;
 };
+
+// a + b held at the limits of a signed 32-bit number: content numbers are
+// small, but a sum must never overflow.
+inline std::int32_t sat_add(std::int64_t a, std::int64_t b) {
+    const std::int64_t s = a + b;
+    return s < INT32_MIN ? INT32_MIN : s > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(s);
+}
 
 // A noise card: id "ruido" or beginning with "ruido-".
 bool is_noise_card(std::string_view id);

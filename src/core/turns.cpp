@@ -10,9 +10,6 @@ std::uint8_t card_keywords(const CombatCard& c) {
     return content::cards::card_def_or_panic(c.id).keywords_for(c.upgraded);
 }
 
-std::int32_t clamp_add(std::int32_t a, std::int64_t b) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(a) + b, INT32_MIN, INT32_MAX));
-}
 }  // namespace
 
 void Combat::run_actions() {
@@ -59,7 +56,7 @@ void Combat::player_turn_start() {
     const std::int32_t next = player_status(Status::EnergiaSiguiente);
     if (next >= 1) {
         set_status(me, Status::EnergiaSiguiente, 0);
-        energy = std::max(0, clamp_add(energy, next));
+        energy = std::max(0, sat_add(energy, next));
     }
     // 6
     if (player_status(Status::SoloAdmins) > 0)
@@ -73,21 +70,21 @@ void Combat::player_turn_start() {
     if (radio >= 1) {
         add_saturation(-1);
         const std::int64_t b = static_cast<std::int64_t>(radio) * static_cast<std::int64_t>(living_enemies().size());
-        if (b >= 1) gain_block(me, clamp_add(0, b));
+        if (b >= 1) gain_block(me, sat_add(0, b));
     }
     // 10
     if (auto it = counters.find("tiflotecnologia-energia"); it != counters.end()) {
         const std::int32_t v = it->second;
         counters.erase(it);
         if (v > 0) {
-            energy = clamp_add(energy, v);
+            energy = sat_add(energy, v);
             push_event(combat_event::Energy{energy, 0});
         }
     }
     // 11
     const std::int32_t rutina = counter("rutina-siempre-energia");
     if (rutina >= 1 && has_power("rutina-siempre") && cards_last_turn == 3) {
-        energy = clamp_add(energy, rutina);
+        energy = sat_add(energy, rutina);
         push_event(combat_event::Energy{energy, 0});
     }
     // 12
@@ -103,7 +100,7 @@ void Combat::player_turn_start() {
             const std::int32_t v = it->second;
             counters.erase(it);
             if (v > 0) {
-                const std::int32_t now = std::max(0, clamp_add(player_status(Status::Fragil), v));
+                const std::int32_t now = std::max(0, sat_add(player_status(Status::Fragil), v));
                 set_status(me, Status::Fragil, now);
                 push_event(combat_event::StatusChanged{Status::Fragil, v, now, me});
             }
@@ -386,7 +383,7 @@ void Combat::check_end() {
     pending.reset();
     const std::int32_t torneo = counter("torneo-oro");
     if (torneo > 0 && turn < 6) {
-        gold = std::max(0, clamp_add(gold, torneo));
+        gold = std::max(0, sat_add(gold, torneo));
         push_event(combat_event::Gold{torneo, gold});
     }
     relic_event(relic_event::Victory{});
