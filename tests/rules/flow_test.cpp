@@ -463,6 +463,48 @@ TEST(Questions, AskedAtTurnStartAndAnswered) {
     EXPECT_EQ(events_of<combat_event::Note>(c).back().key, "combate-pregunta-ignorada");
 }
 
+TEST(Questions, PreguntonIsNotIgnoredByTheTurnMachine) {
+    TestRows rows;
+    Combat c = make_fight({"pregunton"});
+    c.turn = 1;
+    c.set_status(P, Status::Desentendido, 1);
+    c.end_turn();
+    ASSERT_TRUE(c.pending);
+    EXPECT_EQ(c.player_status(Status::Desentendido), 1);
+}
+
+TEST(TurnMachine, TriggersOnlyForCardsHeldBeforeTheDraw) {
+    TestRows rows;
+    Combat c = make_fight({"normal45"});
+    c.enemies[0].intent.hits = 0;
+    c.turn = 1;
+    const auto held = put(c, Pile::Hand, "vigia");
+    c.find_card_mut(held)->retained = 1;
+    const auto drawn = put(c, Pile::Draw, "vigia");
+    c.end_turn();
+    const std::vector<std::string> expect = {
+        "trigger " + std::to_string(held) + " 2",  // turn end, in hand
+        "trigger " + std::to_string(drawn) + " 0",  // drawn at the next turn start
+        "trigger " + std::to_string(held) + " 1",  // turn start, held before the draw
+    };
+    EXPECT_EQ(hook_log(), expect);
+}
+
+TEST(TurnMachine, BurocraciaKillStillQueuesTheAction) {
+    TestRows rows;
+    Combat c = make_fight({"normal45", "normal45"});
+    c.turn = 1;
+    c.enemies[0].hp = 3;
+    c.set_status(E0, Status::Burocracia, 4);
+    c.set_status(FighterRef::enemy(1), Status::Burocracia, 2);
+    c.end_turn();
+    EXPECT_EQ(c.enemies[0].alive, 0);
+    EXPECT_EQ(c.enemies[1].hp, 43);
+    EXPECT_EQ(c.enemies[1].status(Status::Burocracia), 1);
+    EXPECT_EQ(c.hp, 45);  // only the living enemy attacked
+    EXPECT_EQ(c.turn, 2u);
+}
+
 TEST(Potions, RefusedAndUsed) {
     TestRows rows;
     Combat c = make_fight({"normal45", "normal45"});

@@ -50,16 +50,25 @@ TEST(Generator, DrawsMatchTheirDefinition) {
     }
 }
 
-TEST(Generator, GoldenOutputsFromSeedOne) {
-    // Computed by hand from the step definition (state 1).
+TEST(Generator, GoldenOutputs) {
+    // Worked out by hand from the step, index, small and shuffle definitions.
     std::uint64_t s = 1;
-    const std::uint64_t first = ref_step(s);
-    EXPECT_EQ(s, 0x2d358dccaa6c78a6ull);
-    const u128 p = static_cast<u128>(0x2d358dccaa6c78a6ull) * (0x2d358dccaa6c78a6ull ^ 0x8bb84b93962eacc9ull);
-    EXPECT_EQ(first, static_cast<std::uint64_t>(p) ^ static_cast<std::uint64_t>(p >> 64));
+    EXPECT_EQ(ref_step(s), 0xa833bdcdb6d1beb1ull);
+    EXPECT_EQ(ref_step(s), 0x88dc97e5aab5fe3dull);
+    EXPECT_EQ(ref_step(s), 0x3d58bb03f31a4686ull);
     Combat c;
     c.rng = 1;
-    EXPECT_EQ(c.draw_index(1ull << 32), first >> 32);
+    std::vector<std::uint64_t> idx;
+    for (std::uint64_t n : {10, 10, 10, 100, 1000}) idx.push_back(c.draw_index(n));
+    EXPECT_EQ(idx, (std::vector<std::uint64_t>{6, 5, 2, 77, 9}));
+    c.rng = 1;
+    std::vector<std::uint32_t> small;
+    for (std::uint32_t n : {6u, 6u, 6u, 100u}) small.push_back(c.draw_small(n));
+    EXPECT_EQ(small, (std::vector<std::uint32_t>{4, 4, 5, 30}));
+    c.rng = 42;
+    std::vector<int> items = {0, 1, 2, 3, 4, 5};
+    c.shuffle(items);
+    EXPECT_EQ(items, (std::vector<int>{4, 2, 1, 5, 0, 3}));
 }
 
 TEST(Generator, ShuffleOfASmallList) {

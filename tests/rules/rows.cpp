@@ -138,7 +138,7 @@ Intent plan_big(Combat&, std::size_t) {
 }
 
 using K = EnemyKind;
-constexpr std::array<EnemyDef, 10> kEnemies = {{
+constexpr std::array<EnemyDef, 11> kEnemies = {{
     {.id = "dummy", .key = "enemigo-dummy", .hp = 40, .kind = K::Normal, .plan = plan_attack, .act = act_attack, .react = react_log},
     {.id = "normal45", .key = "enemigo-n", .hp = 45, .kind = K::Normal, .plan = plan_attack, .act = act_attack},
     {.id = "elite", .key = "enemigo-e", .hp = 50, .kind = K::Elite, .plan = plan_attack, .act = act_attack, .react = react_log},
@@ -148,6 +148,7 @@ constexpr std::array<EnemyDef, 10> kEnemies = {{
     {.id = "preguntador", .key = "enemigo-p", .hp = 40, .plan = plan_question, .act = act_question, .react = react_log},
     {.id = "terraza", .key = "enemigo-t", .hp = 40, .plan = plan_attack, .act = act_attack},
     {.id = "azar", .key = "enemigo-a", .hp = 40, .plan = plan_random, .act = act_attack},
+    {.id = "pregunton", .key = "enemigo-p", .hp = 40, .plan = plan_question, .act = act_question, .react = react_log},
     {.id = "gigante", .key = "enemigo-g", .hp = 90, .plan = plan_big, .act = act_attack},
 }};
 constexpr std::array<std::span<const EnemyDef>, 1> kEnemyTables = {std::span<const EnemyDef>(kEnemies)};
