@@ -112,8 +112,7 @@ App::AudioSpeech::AudioSpeech(const Boot& boot, const I18n& i18n) {
         const std::size_t n = library.register_dir(sounds);
         logger()->info("audio: registered {} sounds from {}", n, sounds.string());
     } else {
-        const std::size_t n = library.preload_dir(sounds);
-        log::get("auralith::audio")->info("audio: loaded {} sounds from {}", n, sounds.string());
+        (void)audio->load_sounds(sounds);  // decodes all, logs "audio: loaded {} sounds from {}"
     }
 
     // 13. Speech.

@@ -109,6 +109,20 @@ TEST_F(LoopTest, FocusLossReleasesKeysBeforeTheScreenHearsAndAppliesItsTransitio
     EXPECT_EQ(std::count(log.begin(), log.end(), "focus_lost first"), 1);
 }
 
+TEST_F(LoopTest, FocusIsTrackedAndGainingItDoesNothingElse) {
+    std::vector<bool> focus;
+    auto app = make();
+    first->next = [&](App& a) {
+        focus.push_back(a.focused);
+        return a.frame == 3 ? Transition{Transition::Quit{}} : Transition{};
+    };
+    shell.at(start() + kPeriod + milliseconds(1), ShellEvent::Focus{false});
+    shell.at(start() + 2 * kPeriod + milliseconds(1), ShellEvent::Focus{true});
+    run(std::move(app));
+    EXPECT_EQ(focus, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "focus_lost first"), 1);
+}
+
 TEST_F(LoopTest, InputEventsReachTheInputStateBeforeTheTick) {
     bool seen = false;
     std::string typed;

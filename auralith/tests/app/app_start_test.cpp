@@ -120,16 +120,23 @@ TEST_F(StartTest, LogLinesAndMissingSounds) {
     EXPECT_EQ(log, (std::vector<std::string>{"enter first top=-"}));
 }
 
-TEST_F(StartTest, SoundsFolderIsRegisteredWhenLazy) {
+TEST_F(StartTest, SoundsFolderIsRegisteredWhenLazyAndDecodedOtherwise) {
     std::filesystem::create_directories(root / "assets" / "sounds" / "ui");
     write_file(root / "assets" / "sounds" / "ui" / "move.wav", "not really a sound");
-    log::Capture capture;
-    EngineConfig cfg = config();
-    cfg.lazy_sounds = true;
-    auto app = make(std::move(cfg));
-    EXPECT_TRUE(capture.contains(spdlog::level::info,
-                                 "audio: registered 1 sounds from " + (root / "assets" / "sounds").string()));
-    EXPECT_TRUE(app->audio.library.contains("ui/move"));
+    const std::string folder = (root / "assets" / "sounds").string();
+    for (const bool lazy : {true, false}) {
+        log::Capture capture;
+        EngineConfig cfg = config();
+        cfg.lazy_sounds = lazy;
+        auto app = make(std::move(cfg));
+        if (lazy) {
+            EXPECT_TRUE(capture.contains(spdlog::level::info, "audio: registered 1 sounds from " + folder));
+            EXPECT_TRUE(app->audio.library.contains("ui/move"));
+        } else {
+            EXPECT_TRUE(capture.contains(spdlog::level::info, "audio: loaded 0 sounds from " + folder));
+        }
+        EXPECT_FALSE(capture.contains("no sounds directory"));
+    }
 }
 
 TEST_F(StartTest, ConfigurationDefaultsAndZeroTickRate) {
