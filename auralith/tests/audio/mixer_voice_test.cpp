@@ -156,7 +156,8 @@ TEST(MixerVoice, ResamplingA44kSineTo48kLeavesOnlyAFaintResidual) {
     // 0.25 s from the middle of the sound.
     const std::span<const float> window(left.data() + 4800, 12000);
     EXPECT_NEAR(goertzel(window, 1000.0, 48000.0), 0.5, 1e-3);
-    EXPECT_LT(db(residual_after_fit(window, 1000.0, 48000.0)), -80.0);
+    // Below -80 dB relative to the signal itself (about -98 dBFS here).
+    EXPECT_LT(db(residual_after_fit(window, 1000.0, 48000.0) / rms(window)), -80.0);
 }
 
 TEST(MixerVoice, RatesFromSpeedPitchCentsAndSourceRate) {
