@@ -195,7 +195,10 @@ TEST_F(StackTest, MissingStateIsFatalWithTheFullTypeName) {
         (void)app->state<RunRecord>();
         FAIL() << "no fatal error";
     } catch (const FatalError& e) {
-        EXPECT_STREQ(e.what(), "no state of type auralith::testing::{anonymous}::RunRecord");
+        // GCC spells the anonymous namespace "{anonymous}", clang otherwise.
+        const std::string what = e.what();
+        EXPECT_TRUE(what.starts_with("no state of type auralith::testing::")) << what;
+        EXPECT_TRUE(what.ends_with("::RunRecord")) << what;
     }
     app->insert_state(RunRecord{1});
     (void)app->take_state<RunRecord>();
@@ -203,7 +206,10 @@ TEST_F(StackTest, MissingStateIsFatalWithTheFullTypeName) {
         app->state_mut<RunRecord>();
         FAIL() << "no fatal error";
     } catch (const FatalError& e) {
-        EXPECT_STREQ(e.what(), "no state of type auralith::testing::{anonymous}::RunRecord");
+        // GCC spells the anonymous namespace "{anonymous}", clang otherwise.
+        const std::string what = e.what();
+        EXPECT_TRUE(what.starts_with("no state of type auralith::testing::")) << what;
+        EXPECT_TRUE(what.ends_with("::RunRecord")) << what;
     }
 }
 
