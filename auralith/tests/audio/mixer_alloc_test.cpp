@@ -67,6 +67,17 @@ TEST(MixerAlloc, SteadyStateRenderingAllocatesNothing) {
     h.send(cmd::SetEars{1});
     h.blocks(4);
 
+    // Ordinary commands, queued now and applied while counting: changing
+    // known voices and known buses allocates nothing on the mixer's side.
+    for (int i = 0; i < 20; ++i) {
+        const float x = static_cast<float>(i) / 20.0f;
+        h.send(cmd::SetBusFilter{FilterSpec{1000.0f + 500.0f * x, 0.707f, 0.0f, FilterKind::LowPass}, "music"});
+        h.send(cmd::SetVolume{0.5f + x, 0.05f, tone_id});
+        h.send(cmd::SetPitch{x, 0.1f, tone_id});
+        h.send(cmd::SetBusVolume{1.0f - x / 2.0f, 0.05f, "sfx"});
+        h.send(cmd::SetFrequency{300.0f + 100.0f * x, 0.02f, tone_id});
+    }
+
     std::vector<float> device(441 * 2);
     CountAllocations counter;
     for (int i = 0; i < 200; ++i) h.mixer.render_block();

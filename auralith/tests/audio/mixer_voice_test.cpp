@@ -172,6 +172,7 @@ TEST(MixerVoice, RatesFromSpeedPitchCentsAndSourceRate) {
     const Case cases[] = {
         {48000, 1.0f, 0.0f, 0.0f, 1.0},   {44100, 1.0f, 0.0f, 0.0f, 0.91875}, {48000, 1.0f, 12.0f, 0.0f, 2.0},
         {48000, 1.0f, 0.0f, -1200.0f, 0.5}, {48000, 0.0f, 0.0f, 0.0f, 0.01},  {48000, -3.0f, 0.0f, 0.0f, 0.01},
+        {48000, std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f, 0.01},
     };
     for (const Case& c : cases) {
         Harness h;
@@ -184,6 +185,20 @@ TEST(MixerVoice, RatesFromSpeedPitchCentsAndSourceRate) {
         const double step = (static_cast<double>(left[300]) - left[200]) * 65536.0 / 100.0;
         EXPECT_NEAR(step, c.step, 1e-4) << "speed " << c.speed << " pitch " << c.pitch << " cents " << c.cents;
     }
+}
+
+TEST(MixerVoice, CommandsWithoutFadeChangeTheWholeNextBlock) {
+    Harness h;
+    std::vector<float> ramp(48000);
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 65536.0f;
+    auto v = h.play(sample_play(make_sound(ramp, 1, 48000)));
+    h.blocks(1);
+    h.send(cmd::SetVolume{0.5f, 0.0f, v.id});
+    h.send(cmd::SetSpeed{std::numeric_limits<float>::quiet_NaN(), 0.0f, v.id});  // floored to 0.01
+    h.send(cmd::SetSpeed{2.0f, 0.0f, v.id});
+    const auto left = channel_of(h.blocks(1), 0);
+    EXPECT_FLOAT_EQ(left[0], 0.5f * 256.0f / 65536.0f);
+    EXPECT_FLOAT_EQ(left[10], 0.5f * (256.0f + 20.0f) / 65536.0f);
 }
 
 TEST(MixerVoice, VolumeFadeGlidesLinearlyOverFourBlocks) {
