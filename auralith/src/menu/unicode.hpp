@@ -1,0 +1,21 @@
+#pragma once
+// Code points of UTF-8 texts and ICU's full case mapping, for the letter
+// search and the text field. Invalid bytes decode as U+FFFD so nothing is lost
+// silently and nothing invalid is ever written back.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace auralith::menu::unicode {
+
+std::u32string decode(std::string_view text);
+std::string encode(std::u32string_view text);
+std::string encode(char32_t c);
+// The first character of the full upper- or lower-case mapping (ß gives S, İ gives i).
+char32_t upper_first(char32_t c);
+char32_t lower_first(char32_t c);
+// ICU's alphabetic or decimal-digit classes.
+bool is_letter_or_digit(char32_t c);
+
+}  // namespace auralith::menu::unicode
