@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <thread>
 
@@ -229,10 +228,16 @@ TEST(BackendSdl, DiskDriverCapturesAToneAtItsLevel) {
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         while (audio.now() < 1.0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
     }
-    std::ifstream in(capture, std::ios::binary);
-    std::vector<float> samples;
-    float x = 0.0f;
-    while (in.read(reinterpret_cast<char*>(&x), sizeof x)) samples.push_back(x);
+    // The capture is the device stream as it was: raw native f32, stereo, 48 kHz.
+    SF_INFO info{};
+    info.samplerate = 48000;
+    info.channels = 2;
+    info.format = SF_FORMAT_RAW | SF_FORMAT_FLOAT | SF_ENDIAN_CPU;
+    SNDFILE* file = sf_open(capture.c_str(), SFM_READ, &info);
+    ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+    std::vector<float> samples(static_cast<std::size_t>(info.frames) * 2);
+    samples.resize(static_cast<std::size_t>(sf_readf_float(file, samples.data(), info.frames)) * 2);
+    sf_close(file);
     ASSERT_GE(samples.size(), 48000u * 2);
     float peak_l = 0.0f, peak_r = 0.0f;
     double sum = 0.0;
