@@ -68,10 +68,13 @@ TEST(SoundLibraryScan, FolderLinkLoopIsSkipped) {
     fs::create_directory_symlink(root, root / "a" / "back");    // back into the walk
     fs::create_directory_symlink(root / "b", root / "a" / "bee");  // to a sibling: followed
     fs::create_directory_symlink(root / "a" / "self", root / "a" / "self");  // a link to itself
+    fs::create_symlink(root / "nowhere.wav", root / "a" / "gone.wav");        // dangling: listed, fails on use
     const auto names = names_of(root);
-    EXPECT_EQ(names, (std::vector<std::string>{"a/bee/two", "a/one", "b/two"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"a/bee/two", "a/gone", "a/one", "b/two"}));
     SoundLibrary lib;
-    EXPECT_EQ(lib.register_dir(root), 3u);
+    EXPECT_EQ(lib.register_dir(root), 4u);
+    EXPECT_EQ(lib.get("a/gone"), nullptr);
+    EXPECT_TRUE(lib.is_failed("a/gone"));
 }
 
 TEST(SoundLibrary, NameCaseMattersAndLaterListingWins) {

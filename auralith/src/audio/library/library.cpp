@@ -95,9 +95,9 @@ void walk(const fs::path& root, const fs::path& folder, std::vector<library::Ent
               [](const fs::path& a, const fs::path& b) { return a.filename().native() < b.filename().native(); });
     for (const fs::path& entry : entries) {
         std::error_code sec;
-        const bool is_dir = fs::is_directory(entry, sec);  // links followed
-        if (sec) continue;
-        if (is_dir) {
+        // Links followed; an entry whose target cannot be examined (a dangling
+        // link) is taken as a file, so a sound name for it fails loudly on use.
+        if (fs::is_directory(entry, sec)) {
             const fs::path real = fs::canonical(entry, sec);
             if (sec) continue;
             // A link back into the folders being walked would recurse forever.
