@@ -159,6 +159,19 @@ TEST(MixerCompressor, DefaultLevelsOfAConstantAndOfAFullScaleSine) {
     EXPECT_NEAR(sine, 0.816f, 5e-3f);
 }
 
+TEST(MixerCompressor, QuietSignalsGetTheMakeupGainAtAnyThreshold) {
+    // Silence sits at the level floor of -120 dB: a threshold under it still compresses.
+    for (float threshold : {-12.0f, -60.0f, -119.5f, -130.0f}) {
+        Compressor c;
+        c.configure(CompressorParams{1.0f, threshold, 0.003f, 0.125f, 0.0f, 4.0f});
+        std::vector<float> block(512, 1e-7f);
+        c.process(block, 48000.0f);
+        const float over = -120.0f - threshold;
+        const float expect = over > 0.0f ? std::pow(10.0f, -c.reduction_db(over) / 20.0f) * c.makeup : c.makeup;
+        EXPECT_FLOAT_EQ(block[511] / 1e-7f, expect) << threshold;
+    }
+}
+
 TEST(MixerCompressor, SoftClipStaysWithinOneAndKeepsNaN) {
     EXPECT_EQ(soft_clip(0.5f), 0.5f);
     EXPECT_EQ(soft_clip(-0.95f), -0.95f);

@@ -38,7 +38,8 @@ void Compressor::process(std::span<float> samples, float rate) noexcept {
     const float release = std::exp(-1.0f / (release_s * rate));
     // An envelope a decibel or more under the threshold cannot be reduced:
     // its gain is exactly the make-up gain, with no log or power to compute.
-    const float quiet = std::pow(10.0f, (threshold_db - 1.0f) / 20.0f);
+    // (Not for thresholds near the -120 dB floor of the level, nor a NaN one.)
+    const float quiet = threshold_db > -100.0f ? std::pow(10.0f, (threshold_db - 1.0f) / 20.0f) : -1.0f;
     const std::size_t n = samples.size();
     for (std::size_t i = 0; i < n; i += 2) {
         const bool pair = i + 1 < n;
