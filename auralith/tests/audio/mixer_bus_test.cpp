@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "audio/mixer_harness.hpp"
 
@@ -169,6 +172,36 @@ TEST(MixerBus, DefaultCompressorOnTheMixOutput) {
     const auto half = h.blocks(1);
     EXPECT_FLOAT_EQ(half[100], 0.5f);
     EXPECT_EQ(h.mixer.pre_gain(), 0.5f);
+}
+
+TEST(MixerBus, CommandsFromManyThreadsAllArriveInEachSendersOrder) {
+    Harness h;
+    std::vector<std::thread> senders;
+    for (int t = 0; t < 4; ++t) {
+        senders.emplace_back([&h, t] {
+            for (int i = 1; i <= 500; ++i) {
+                h.send(cmd::SetBusVolume{static_cast<float>(i) / 500.0f, 0.0f, "thread" + std::to_string(t)});
+            }
+        });
+    }
+    for (int b = 0; b < 50; ++b) h.mixer.render_block();  // draining while they send
+    for (auto& s : senders) s.join();
+    h.blocks(2);
+    for (int t = 0; t < 4; ++t) {
+        const auto bus = h.mixer.find_bus("thread" + std::to_string(t));
+        ASSERT_TRUE(bus.has_value());
+        EXPECT_EQ(h.mixer.bus(*bus).volume, 1.0f);  // the last one sent
+    }
+    EXPECT_EQ(h.mixer.bus_count(), 8u);
+}
+
+TEST(MixerBus, SendingAfterTheMixerIsGoneFails) {
+    auto channel = make_channel();
+    {
+        Mixer mixer(48000, channel, std::make_shared<AudioClock>(48000));
+        EXPECT_TRUE(channel->send(cmd::Shutdown{}));
+    }
+    EXPECT_FALSE(channel->send(cmd::SetMasterVolume{0.5f, 0.0f}));
 }
 
 }  // namespace
