@@ -10,7 +10,8 @@ void Biquad::design(float rate) noexcept {
     // Designed in double and stored in single precision: the coefficients of
     // a low cutoff at 48 kHz lose too much in float arithmetic.
     const double fs = rate;
-    const double f = std::clamp(static_cast<double>(spec.freq_hz), 10.0, 0.49 * fs);
+    // Below a 20.4 Hz rate the 10 Hz floor would pass 0.49 x rate: the ceiling wins there.
+    const double f = std::fmin(std::fmax(static_cast<double>(spec.freq_hz), 10.0), 0.49 * fs);
     const double w0 = 2.0 * std::numbers::pi * f / fs;
     const double a = std::pow(10.0, static_cast<double>(spec.gain_db) / 40.0);
     const double alpha = std::sin(w0) / (2.0 * std::max(static_cast<double>(spec.q), 0.01));
