@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -364,4 +365,26 @@ TEST(SofaHrtf, MissingDataFallsBackToBuiltin) {
     SpatialRenderer r(48000, make_sofa_hrtf_library({"/nonexistent/none.sofa"}));
     EXPECT_TRUE(logs.contains(spdlog::level::warn, "audio: HRTF failed: Initialization; using built-in binaural"));
     EXPECT_FALSE(r.hrtf_ready());
+}
+
+TEST(SpatialRenderer, PositionsThatAreNotFiniteRenderWithoutFault) {
+    Counts counts;
+    SpatialRenderer r(48000, std::make_unique<FakeLibrary>(&counts));
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    for (SpatialMode mode : {SpatialMode::Hrtf, SpatialMode::Builtin, SpatialMode::Pan}) {
+        for (const std::array<float, 3>& p : {std::array<float, 3>{nan, 0.0f, 0.0f}, std::array<float, 3>{inf, -inf, 1.0f}}) {
+            const auto h = r.start_voice(at(1.0f, 1.0f, 0.0f, mode), SpatialConfig{}, Listener{});
+            Block b;
+            std::fill(b.mono.begin(), b.mono.end(), 0.5f);
+            r.render_voice(h, b.mono, b.bus, SpatialConfig{}, Listener{});
+            r.set_position(h, p);
+            for (int i = 0; i < 60; ++i) r.render_voice(h, b.mono, b.bus, SpatialConfig{}, Listener{});
+            if (mode == SpatialMode::Builtin) {
+                EXPECT_NEAR(r.voice(h).builtin.delay[0].current, 0.0f, 1e-4);
+                EXPECT_NEAR(r.voice(h).builtin.delay[1].current, 0.0f, 1e-4);
+            }
+            r.release_voice(h);
+        }
+    }
 }

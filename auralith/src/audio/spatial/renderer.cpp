@@ -255,7 +255,7 @@ void SpatialRenderer::render_hrtf(VoiceSpatial& v, std::span<const float> mono, 
                                   float g1) {
     HrtfApplyParams params;
     const float len = std::sqrt(v.side * v.side + v.up * v.up + v.back * v.back);
-    if (len > 1e-4f) {
+    if (len > 1e-4f && std::isfinite(len)) {
         params.direction = {v.side / len, v.up / len, v.back / len};
     } else {
         params.direction = {0.0f, 0.0f, -1.0f};
@@ -295,8 +295,12 @@ void SpatialRenderer::render_builtin(VoiceSpatial& v, const SourceGeometry& geo,
     const float dist_r = std::sqrt(base + (ls - kEar) * (ls - kEar));
     const float m = std::min(dist_l, dist_r);
     const float max_delay = static_cast<float>(b.lines[0].size()) - 2.0f;
-    const std::array<float, 2> delay_target{std::clamp((dist_l - m) / kSpeedOfSound * rate, 0.0f, max_delay),
-                                            std::clamp((dist_r - m) / kSpeedOfSound * rate, 0.0f, max_delay)};
+    // A position that is not finite gives no delay rather than a NaN read index.
+    const auto delay_for = [&](float extra) {
+        const float samples = extra / kSpeedOfSound * rate;
+        return samples == samples ? std::clamp(samples, 0.0f, max_delay) : 0.0f;
+    };
+    const std::array<float, 2> delay_target{delay_for(dist_l - m), delay_for(dist_r - m)};
 
     // Head shadow.
     const std::array<float, 2> h{0.70710677f * (fs - ls) / L, 0.70710677f * (fs + ls) / L};
@@ -326,40 +330,38 @@ void SpatialRenderer::render_builtin(VoiceSpatial& v, const SourceGeometry& geo,
     const std::size_t len = b.lines[0].size();
     const float flen = static_cast<float>(len);
     // Local copies keep the sections' state in registers (the bus could alias it).
-    std::array<std::array<Biquad, 3>, 2> f{{{b.shadow[0], b.peak[0], b.shelf[0]}, {b.shadow[1], b.peak[1], b.shelf[1]}}};
+    Biquad shadow_l = b.shadow[0], peak_l = b.peak[0], shelf_l = b.shelf[0];
+    Biquad shadow_r = b.shadow[1], peak_r = b.peak[1], shelf_r = b.shelf[1];
     float* const left_line = b.lines[0].data();
     float* const right_line = b.lines[1].data();
     std::size_t write = b.write;
+    // Linear interpolation at write - delay; the delay never exceeds the line
+    // length - 2, so one wrap suffices.
+    const auto tap = [&](const float* line, const RampStep& d, float u) {
+        float pos = static_cast<float>(write) - (d.prev + (d.next - d.prev) * u);
+        if (pos < 0.0f) pos += flen;
+        const float fl = std::floor(pos);
+        const float frac = pos - fl;
+        std::size_t i0 = static_cast<std::size_t>(fl);
+        if (i0 >= len) i0 -= len;
+        const std::size_t i1 = i0 + 1 == len ? 0 : i0 + 1;
+        return line[i0] + (line[i1] - line[i0]) * frac;
+    };
     for (std::size_t k = 0; k < kFrames; ++k) {
         const float u = static_cast<float>(k) / static_cast<float>(kFrames);
         const float g = g0 + (g1 - g0) * u;
         left_line[write] = mono[k];
         right_line[write] = mono[k];
-        for (std::size_t ear = 0; ear < 2; ++ear) {
-            float pos = static_cast<float>(write) - (delay[ear].prev + (delay[ear].next - delay[ear].prev) * u);
-            if (pos < 0.0f) pos += flen;
-            const float fl = std::floor(pos);
-            const float frac = pos - fl;
-            // The delay never exceeds the line length - 2, so one wrap suffices.
-            std::size_t i0 = static_cast<std::size_t>(fl);
-            if (i0 >= len) i0 -= len;
-            const std::size_t i1 = i0 + 1 == len ? 0 : i0 + 1;
-            const float* line = ear == 0 ? left_line : right_line;
-            float x = line[i0] + (line[i1] - line[i0]) * frac;
-            x = f[ear][0].process(x);
-            x = f[ear][1].process(x);
-            x = f[ear][2].process(x);
-            const float eg = ear_gain[ear].prev + (ear_gain[ear].next - ear_gain[ear].prev) * u;
-            bus[2 * k + ear] += x * g * eg;
-        }
+        const float xl = shelf_l.process(peak_l.process(shadow_l.process(tap(left_line, delay[0], u))));
+        const float xr = shelf_r.process(peak_r.process(shadow_r.process(tap(right_line, delay[1], u))));
+        bus[2 * k] += xl * g * (ear_gain[0].prev + (ear_gain[0].next - ear_gain[0].prev) * u);
+        bus[2 * k + 1] += xr * g * (ear_gain[1].prev + (ear_gain[1].next - ear_gain[1].prev) * u);
         write = write + 1 == len ? 0 : write + 1;
     }
     b.write = write;
-    for (std::size_t ear = 0; ear < 2; ++ear) {
-        b.shadow[ear] = f[ear][0];
-        b.peak[ear] = f[ear][1];
-        b.shelf[ear] = f[ear][2];
-    }
+    b.shadow = {shadow_l, shadow_r};
+    b.peak = {peak_l, peak_r};
+    b.shelf = {shelf_l, shelf_r};
 }
 
 void SpatialRenderer::render_pan(const VoiceSpatial& v, std::span<const float> mono, std::span<float> bus, float g0,
