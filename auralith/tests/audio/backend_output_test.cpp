@@ -190,9 +190,15 @@ TEST(BackendPaced, KeepsFiftyToFiftyFiveMillisecondsAhead) {
 }
 
 TEST(BackendPaced, ThreadStopsWhenTheBackEndGoes) {
-    auto backend = AudioBackend::deviceless(48000, make_channel(), true, nullptr, MonotonicSource::system());
+    MonotonicSource frozen;  // time stands still: one burst, then 5 ms sleeps
+    frozen.now = [] { return std::chrono::nanoseconds(0); };
+    frozen.sleep = [](std::chrono::nanoseconds) { std::this_thread::sleep_for(1ms); };
+    auto backend = AudioBackend::deviceless(48000, make_channel(), true, nullptr, frozen);
     EXPECT_TRUE(backend.has_thread());
     EXPECT_TRUE(backend.is_deviceless());
+    while (backend.clock()->frames.load() < 10 * 256) std::this_thread::sleep_for(1ms);
+    backend.advance(1.0);  // the thread drives this one; the tick does not
+    EXPECT_EQ(backend.clock()->frames.load(), 10u * 256);
     backend.close();
     EXPECT_FALSE(backend.has_thread());
 }

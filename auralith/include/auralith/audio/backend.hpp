@@ -94,7 +94,8 @@ public:
     void close() noexcept;
 
     // Frame-clock mode: renders round(seconds x rate) frames (negative or NaN:
-    // none) and discards them. Each call rounds on its own.
+    // none) and discards them. Each call rounds on its own. Does nothing
+    // with a device or with the paced thread.
     void advance(double seconds);
 
     bool is_deviceless() const noexcept { return paced_ != nullptr; }

@@ -204,7 +204,9 @@ std::uint64_t AudioBackend::advance_frames(double seconds, std::uint32_t rate) n
 }
 
 void AudioBackend::advance(double seconds) {
-    if (!paced_) return;
+    // Only the frame-clock back end is advanced by the tick; with the paced
+    // thread running, a second driver would double the audio time.
+    if (!paced_ || thread_.joinable()) return;
     std::lock_guard guard(paced_->lock);
     std::uint64_t left = advance_frames(seconds, paced_->mixer.rate());
     std::array<float, kBlockSamples> scratch{};
