@@ -261,3 +261,25 @@ TEST(BackendSdl, DiskDriverCapturesAToneAtItsLevel) {
     ASSERT_GT(loud, 20000u);
     EXPECT_NEAR(std::sqrt(sum / static_cast<double>(loud)), 0.25 / std::sqrt(2.0), 0.01);
 }
+
+TEST(BackendLatency, LoggedAtTheTwoHundredthAndTwoThousandthCallbackOnly) {
+    struct Case {
+        std::optional<std::chrono::nanoseconds> gap;
+        const char* text;
+    };
+    const Case cases[] = {{std::nullopt, "audio: output latency unknown (no device timestamps)"},
+                          {std::chrono::microseconds(21340), "audio: output latency about 21.3 ms (device estimate)"},
+                          {std::chrono::nanoseconds(-5), "audio: output latency unknown (no device timestamps)"}};
+    for (const Case& c : cases) {
+        auralith::log::Capture logs;
+        backend::LatencyProbe probe;
+        std::vector<std::uint32_t> logged_at;
+        for (std::uint32_t i = 1; i <= 5000; ++i) {
+            const auto before = logs.records().size();
+            probe.tick(c.gap);
+            if (logs.records().size() != before) logged_at.push_back(i);
+        }
+        EXPECT_EQ(logged_at, (std::vector<std::uint32_t>{200, 2000})) << c.text;
+        EXPECT_TRUE(logs.contains(spdlog::level::info, c.text)) << c.text;
+    }
+}
