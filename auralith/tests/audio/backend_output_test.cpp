@@ -283,3 +283,40 @@ TEST(BackendLatency, LoggedAtTheTwoHundredthAndTwoThousandthCallbackOnly) {
         EXPECT_TRUE(logs.contains(spdlog::level::info, c.text)) << c.text;
     }
 }
+
+TEST(BackendCallback, FillsTheDeviceBufferInItsFormat) {
+    struct Case {
+        SampleFormat format;
+        std::size_t bytes;
+        double expect;  // a steady 0.5 on both channels
+    };
+    const Case cases[] = {{SampleFormat::F32, 4, 0.5}, {SampleFormat::I16, 2, 16383}, {SampleFormat::U16, 2, 49151}};
+    for (const Case& c : cases) {
+        auto channel = make_channel();
+        auto clock = std::make_shared<AudioClock>(48000);
+        auto mixer = std::make_shared<Mixer>(48000, channel, clock, nullptr);
+        channel->send(cmd::SetCompressor{CompressorParams{1.0f, -12.0f, 0.003f, 0.125f, 12.0f, 1.0f}});
+        auto sound = std::make_shared<Sound>();
+        sound->samples.assign(48000, 0.5f);
+        sound->rate = 48000;
+        auto play = std::make_unique<PlayCommand>();
+        play->source = SampleSource{sound};
+        play->shared = std::make_shared<VoiceShared>();
+        play->id = 1;
+        channel->send(cmd::Play{std::move(play)});
+        auto callback = make_data_callback(mixer, 2, c.format);
+        std::vector<std::uint8_t> buffer(1000 * c.bytes, 0xAB);
+        callback(OutputBuffer{buffer.data(), 1000});
+        EXPECT_EQ(clock->frames.load(), 512u);  // 500 frames from two blocks
+        auto value = [&](std::size_t i) -> double {
+            switch (c.format) {
+                case SampleFormat::F32: return reinterpret_cast<const float*>(buffer.data())[i];
+                case SampleFormat::I16: return reinterpret_cast<const std::int16_t*>(buffer.data())[i];
+                default: return reinterpret_cast<const std::uint16_t*>(buffer.data())[i];
+            }
+        };
+        for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{511}, std::size_t{999}}) {
+            EXPECT_EQ(value(i), c.expect) << static_cast<int>(c.format) << " sample " << i;
+        }
+    }
+}
