@@ -388,3 +388,33 @@ TEST(SpatialRenderer, PositionsThatAreNotFiniteRenderWithoutFault) {
         }
     }
 }
+
+TEST(SofaHrtf, TurningSourceCrossFadesWithoutSteps) {
+    auto lib = real_library();
+    if (!lib) GTEST_SKIP() << "no SOFA file";
+    std::unique_ptr<HrtfEffect> effect;
+    ASSERT_EQ(lib->create_effect(effect), HrtfStatus::Success);
+    std::vector<float> in(256), l(256), r(256);
+    float prev_l = 0.0f, prev_r = 0.0f, max_step = 0.0f, peak = 0.0f;
+    for (int block = 0; block < 120; ++block) {
+        const float a = 0.05f * static_cast<float>(block);  // about 3 degrees a block: a new filter every block
+        HrtfApplyParams params;
+        params.direction = {std::sin(a), 0.0f, -std::cos(a)};
+        for (std::size_t k = 0; k < 256; ++k) {
+            in[k] = 0.5f * std::sin(2.0f * kPi * 150.0f * static_cast<float>(k + 256 * block) / 48000.0f);
+        }
+        effect->apply(params, in.data(), l.data(), r.data());
+        for (std::size_t k = 0; k < 256; ++k) {
+            if (block >= 2) {
+                max_step = std::max({max_step, std::fabs(l[k] - prev_l), std::fabs(r[k] - prev_r)});
+                peak = std::max({peak, std::fabs(l[k]), std::fabs(r[k])});
+            }
+            prev_l = l[k];
+            prev_r = r[k];
+        }
+    }
+    // A 150 Hz sine moves at most 2 pi 150 / 48000 of its peak per sample; a
+    // filter switched without a cross-fade steps well beyond that.
+    ASSERT_GT(peak, 0.02f);
+    EXPECT_LT(max_step, peak * 2.0f * kPi * 150.0f / 48000.0f * 1.5f) << max_step << " " << peak;
+}

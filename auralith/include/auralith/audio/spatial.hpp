@@ -60,7 +60,7 @@ struct BuiltinBinaural {
 
     explicit BuiltinBinaural(std::uint32_t rate);
     // Back to the state of a new one (lines zeroed, uninitialised).
-    void reset(std::uint32_t rate) noexcept;
+    void reset(std::uint32_t rate);
 };
 
 // The spatial part of one positioned voice.

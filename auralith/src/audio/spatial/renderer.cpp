@@ -47,7 +47,7 @@ std::size_t line_length(std::uint32_t rate) { return static_cast<std::size_t>(0.
 
 BuiltinBinaural::BuiltinBinaural(std::uint32_t rate) { reset(rate); }
 
-void BuiltinBinaural::reset(std::uint32_t rate) noexcept {
+void BuiltinBinaural::reset(std::uint32_t rate) {
     const float r = static_cast<float>(rate);
     for (std::size_t e = 0; e < 2; ++e) {
         lines[e].assign(line_length(rate), 0.0f);

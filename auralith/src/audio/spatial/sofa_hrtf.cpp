@@ -222,13 +222,15 @@ private:
             const float shift_f = std::round(std::clamp(delays[ear], 0.0f, 0.01f) * d_->rate);
             const std::size_t shift = static_cast<std::size_t>(shift_f);
             for (std::size_t p = 0; p < P; ++p) {
+                // Taps p*256 .. p*256+255 of the response delayed by `shift`.
                 float* t = time_.get();
                 std::fill(t, t + kFft, 0.0f);
-                for (std::size_t k = 0; k < kBlock; ++k) {
-                    const std::size_t tap = p * kBlock + k;
-                    if (tap < shift) continue;
-                    const std::size_t src = tap - shift;
-                    if (src < d_->taps) t[k] = ir_[ear][src];
+                const std::size_t first = p * kBlock;
+                const std::size_t k0 = shift > first ? std::min(shift - first, kBlock) : 0;
+                for (std::size_t k = k0; k < kBlock; ++k) {
+                    const std::size_t src = first + k - shift;
+                    if (src >= d_->taps) break;
+                    t[k] = ir_[ear][src];
                 }
                 d_->fft->forward(t, freq_.get());
                 split(freq_.get(), filter.data() + (ear * P + p) * 2 * kBins);
