@@ -62,7 +62,8 @@ std::unique_ptr<HrtfLibrary> make_sofa_hrtf_library(std::vector<std::filesystem:
 // first, so the program can ship its own, then the system's MIT KEMAR set.
 std::vector<std::filesystem::path> default_sofa_paths();
 
-// The FFT the convolution uses (both are measured in the spatial bench).
+// The FFT the convolution uses. FFTW3 is the default: in the spatial bench it
+// renders 48 HRTF voices in under half the time kissfft takes.
 enum class FftKind : std::uint8_t { Fftw = 0, Kiss = 1 };
 std::unique_ptr<HrtfLibrary> make_sofa_hrtf_library(std::vector<std::filesystem::path> candidates, FftKind fft);
 
