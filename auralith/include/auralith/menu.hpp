@@ -19,6 +19,9 @@ namespace auralith {
 
 class App;
 class I18n;
+namespace audio {
+class Audio;
+}
 
 enum class ItemRole : std::uint8_t {
     Button = 0,
@@ -126,6 +129,7 @@ namespace menu {
 // The menu's request for an interface sound: bus "ui", 40 ms cooldown per
 // name; nothing for none or a name the sound library lacks.
 void play_menu_sound(App& app, const std::optional<std::string>& sound);
+void play_menu_sound(const audio::Audio& audio, const std::optional<std::string>& sound);
 // Label, role word, value and position joined, absent parts left out.
 std::string compose_item_speech(const std::string& label, const std::optional<std::string>& role,
                                 const std::optional<std::string>& value, const std::optional<std::string>& position);

@@ -41,12 +41,14 @@ bool is_space_char(char32_t c) {
 
 namespace menu {
 
-void play_menu_sound(App& app, const std::optional<std::string>& sound) {
-    if (!sound || !app.audio.library.contains(*sound)) return;
+void play_menu_sound(App& app, const std::optional<std::string>& sound) { play_menu_sound(app.audio, sound); }
+
+void play_menu_sound(const audio::Audio& audio, const std::optional<std::string>& sound) {
+    if (!sound || !audio.library.contains(*sound)) return;
     audio::PlayParams params;
     params.bus = "ui";
-    params.cooldown_ms = 40;
-    (void)app.audio.play(*sound, std::move(params));
+    params.cooldown_ms = 40;  // one name at most once in 40 ms, however fast the keys come
+    (void)audio.play(*sound, std::move(params));
 }
 
 bool ends_sentence(std::string_view text) {

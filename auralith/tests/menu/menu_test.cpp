@@ -264,12 +264,39 @@ TEST_F(MenuTest, ActivationCheckboxesAndBack) {
     EXPECT_TRUE(sounds().empty());
 }
 
-TEST_F(MenuTest, SoundsHaveAFortyMillisecondCooldownPerName) {
-    Menu m("T", {button("a", "A"), button("b", "B"), button("c", "C")});
-    press(m, {Key::ArrowDown});
-    press(m, {Key::ArrowDown});
-    EXPECT_EQ(sounds(), V{"ui/move"});  // the second move is within 40 ms
-    EXPECT_EQ(said().texts.size(), 2u);  // but is still spoken
+TEST_F(MenuTest, MenuSoundsPlayOnTheUiBusWithAFortyMillisecondCooldown) {
+    using namespace std::chrono_literals;
+    std::chrono::nanoseconds t = 1000s;
+    audio::AudioOptions options;
+    options.clock.now = [&] { return t; };
+    options.clock.sleep = [&](std::chrono::nanoseconds d) { t += d; };
+    audio::SoundLibrary library;
+    library.preload_dir(root / "assets" / "sounds");
+    audio::Audio own(audio::OutputMode::FrameClock, 48000, std::nullopt, library, options);
+    const auto played = [&] {
+        std::size_t n = 0;
+        audio::AudioCommand c;
+        while (own.channel()->receive(c)) {
+            if (const auto* p = std::get_if<audio::cmd::Play>(&c)) {
+                EXPECT_EQ(p->play->bus, "ui");
+                ++n;
+            }
+        }
+        return n;
+    };
+    played();
+    struct Step {
+        std::chrono::milliseconds at;
+        std::optional<std::string> name;
+        std::size_t plays;
+    };
+    const Step steps[] = {{0ms, "ui/move", 1},   {39ms, "ui/move", 0},  {39ms, "ui/back", 1},
+                          {40ms, "ui/move", 1},  {200ms, "ui/none", 0}, {300ms, std::nullopt, 0}};
+    for (const auto& step : steps) {
+        t = 1000s + step.at;
+        menu::play_menu_sound(own, step.name);
+        EXPECT_EQ(played(), step.plays) << step.at.count() << " " << step.name.value_or("none");
+    }
 }
 
 TEST_F(MenuTest, LetterSearchCyclesThroughMatchingLabels) {
