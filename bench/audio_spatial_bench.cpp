@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "auralith/audio/mixer.hpp"
 #include "auralith/audio/spatial.hpp"
 #include "auralith/log.hpp"
 #include "auralith/wyrand.hpp"
@@ -62,7 +63,55 @@ void spatial_block(benchmark::State& state) {
     state.counters["x_realtime"] = benchmark::Counter(256.0 / 48000.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The same through the whole mixer: 48 looping positioned voices (sample
+// source, gain, rear low-pass, renderer, bus and output stage) per block.
+void mixer_block(benchmark::State& state) {
+    const auto renderer = static_cast<Renderer>(state.range(0));
+    const auto voices = static_cast<std::size_t>(state.range(1));
+    auto lib = renderer >= kHrtfFftw
+                   ? make_sofa_hrtf_library(default_sofa_paths(), renderer == kHrtfKiss ? FftKind::Kiss : FftKind::Fftw)
+                   : nullptr;
+    auto channel = make_channel();
+    auto clock = std::make_shared<AudioClock>(48000);
+    Mixer mixer(48000, channel, clock, std::make_unique<SpatialRenderer>(48000, std::move(lib)));
+    auto sound = std::make_shared<Sound>();
+    auralith::Wyrand rng(2);
+    sound->samples.resize(48000);
+    for (float& x : sound->samples) x = static_cast<float>(rng.next_u32()) / 4294967296.0f - 0.5f;
+    sound->rate = 48000;
+    const SpatialMode mode = renderer == kPan ? SpatialMode::Pan
+                             : renderer == kBuiltin ? SpatialMode::Builtin
+                                                    : SpatialMode::Hrtf;
+    for (std::size_t i = 0; i < voices; ++i) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(voices);
+        auto play = std::make_unique<PlayCommand>();
+        play->source = SampleSource{sound};
+        play->shared = std::make_shared<VoiceShared>();
+        play->id = i + 1;
+        play->looping = true;
+        play->volume = 0.1f;
+        play->position = std::array<float, 3>{3.0f * std::cos(a), 3.0f * std::sin(a), 0.0f};
+        play->spatial_mode = mode;
+        channel->send(cmd::Play{std::move(play)});
+    }
+    mixer.render_block();
+    float yaw = 0.0f;
+    const float turn = std::numbers::pi_v<float> / 2.0f * 256.0f / 48000.0f;
+    for (auto _ : state) {
+        yaw += turn;
+        channel->send(cmd::SetListener{0.0f, 0.0f, 0.0f, yaw});
+        mixer.render_block();
+        benchmark::DoNotOptimize(mixer.output_block().data());
+    }
+    state.counters["x_realtime"] = benchmark::Counter(256.0 / 48000.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 }  // namespace
+
+BENCHMARK(mixer_block)
+    ->ArgNames({"renderer", "voices"})
+    ->ArgsProduct({{kPan, kBuiltin, kHrtfFftw}, {8, 48}})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(spatial_block)
     ->ArgNames({"renderer", "voices"})
