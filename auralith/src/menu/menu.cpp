@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace auralith {
 
@@ -237,10 +238,12 @@ MenuEvent Menu::change_value(App& app, int delta) {
     if (cursor >= items.size()) return MenuEvent::none();
     MenuItem& item = items[cursor];
     if (item.enabled && !item.options.empty()) {
-        const std::size_t old = std::min(item.selected, item.options.size() - 1);
-        std::size_t now = old;
-        if (delta < 0 && now > 0) --now;
-        if (delta > 0 && now + 1 < item.options.size()) ++now;
+        const std::size_t last = item.options.size() - 1;
+        std::size_t now = item.selected;
+        if (delta < 0)
+            now = now == 0 ? 0 : std::min(now - 1, last);
+        else
+            now = std::min(now == SIZE_MAX ? now : now + 1, last);
         const bool changed = now != item.selected;
         if (changed) menu::play_menu_sound(app, move_sound);
         app.speech.speak(item.options[now], true);
