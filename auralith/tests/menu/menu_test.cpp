@@ -207,6 +207,7 @@ TEST_F(MenuTest, SelectorsChangeWithoutLeavingTheMenu) {
     m.items[0].selected = 7;  // an owner's index past the options steps back into them
     EXPECT_EQ(press(m, {Key::ArrowLeft}), ev(Kind::Changed, "speed"));
     EXPECT_EQ(m.items[0].selected, 2u);
+    EXPECT_EQ(texts(), V{"Fast"});
 
     // Items without options (or disabled ones) leave Left and Right to the owner, silently.
     Menu plain("T", {button("vol", "Volume"), selector("off", "Off", {"x", "y"})});
