@@ -3,7 +3,8 @@
 # speaking into a file. The main menu says its title with interrupt and its
 # first item, with role and position, queued; Down says the second item with
 # interrupt; in the settings screen Left sets the master volume to 90 % and
-# says so; Escape twice leaves the program cleanly.
+# says so; the text reader reads its title, first line and hint and moves a
+# line with Down; Escape on the main menu leaves the program cleanly.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 exe="$build/auralith-demo"
@@ -43,13 +44,15 @@ fail() {
   exit 1
 }
 
-# wait_for <line>: waits until the speech file holds exactly that line.
+# wait_for <line> [<count>]: waits until the speech file holds that exact
+# line (at least <count> times).
 wait_for() {
+  local want="${2:-1}"
   for _ in $(seq 1 250); do
-    if [ -f "$said" ] && grep -qxF -- "$1" "$said"; then return 0; fi
+    if [ -f "$said" ] && [ "$(grep -cxF -- "$1" "$said" || true)" -ge "$want" ]; then return 0; fi
     sleep 0.02
   done
-  fail "never said: $1"
+  fail "never said: $1 (${want} times)"
 }
 
 # press <key>: held for a few frames, so the press is seen as a navigation edge.
@@ -106,7 +109,18 @@ sys.exit(0 if at == sorted(at) and at[1] == at[0] + 1 else 1)
 PY
 
 press Escape
-wait_for "speak${tab}1${tab}Menú principal"
+wait_for "speak${tab}1${tab}Menú principal" 2
+
+# The text reader: its title, first line and the hint; Escape returns.
+press Down
+wait_for "speak${tab}1${tab}Prueba de escucha, botón, 2 de 3" 2
+press Return
+wait_for "speak${tab}1${tab}Prueba de escucha"
+wait_for "speak${tab}0${tab}Usa las flechas para leer línea a línea, o Intro para leerlo todo."
+press Down
+wait_for "speak${tab}1${tab}delante"
+press Escape
+wait_for "speak${tab}1${tab}Menú principal" 3
 press Escape
 for _ in $(seq 1 250); do
   kill -0 "$pid" 2>/dev/null || break
