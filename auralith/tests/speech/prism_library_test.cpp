@@ -21,6 +21,9 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
+
+extern char** environ;
 
 using namespace auralith::speech;
 using auralith::BackendInfo;
@@ -152,6 +155,26 @@ TEST(PrismLibraryTest, EspeakListsVoicesWithLanguagesWithoutAudioOutput) {
     EXPECT_FALSE(backend.speak("Hola.", true).has_value());
 }
 
+// espeak-ng's data with its voice variants left out: the output module lists
+// every voice with every variant (over ten thousand entries), which is slow to
+// parse, above all under the sanitizers. False when the data is not found.
+bool link_espeak_data_without_variants(const fs::path& target) {
+    for (const char* candidate : {"/usr/lib/x86_64-linux-gnu/espeak-ng-data", "/usr/lib/espeak-ng-data",
+                                  "/usr/share/espeak-ng-data"}) {
+        const fs::path source(candidate);
+        if (!fs::is_directory(source / "lang")) continue;
+        std::error_code error;
+        fs::create_directories(target / "voices", error);
+        for (const auto& entry : fs::directory_iterator(source, error)) {
+            if (entry.path().filename() == "voices") continue;
+            fs::create_symlink(entry.path(), target / entry.path().filename(), error);
+            if (error) return false;
+        }
+        return !error;
+    }
+    return false;
+}
+
 // A speech-dispatcher server of our own: private socket, configuration and
 // logs in a temporary folder, the espeak-ng output module playing through
 // libao's null driver, so no audio device is needed. Its process group is
@@ -182,23 +205,42 @@ public:
         // failing on a missing device (which can wedge the server).
         std::ofstream(dir_ / ".libao") << "default_driver=null\n";
         std::ofstream(dir_ / "conf" / "modules" / "espeak-ng.conf") << "";
+        const bool small_voice_list = link_espeak_data_without_variants(dir_ / "espeak" / "espeak-ng-data");
         socket_ = dir_ / "speechd.sock";
+
+        // Everything the child needs is made before fork: after it, the child
+        // only makes async-signal-safe calls.
         const std::string conf = (dir_ / "conf").string();
         const std::string log = (dir_ / "log").string();
         const std::string pid_file = (dir_ / "speechd.pid").string();
         const std::string output = (dir_ / "server.out").string();
+        const std::string socket = socket_.string();
+        const std::string program = binary.string();
+        std::vector<std::string> env_strings;
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string_view entry(*e);
+            if (entry.rfind("HOME=", 0) == 0 || entry.rfind("ESPEAK_DATA_PATH=", 0) == 0) continue;
+            env_strings.emplace_back(entry);
+        }
+        env_strings.push_back("HOME=" + dir_.string());
+        if (small_voice_list) env_strings.push_back("ESPEAK_DATA_PATH=" + (dir_ / "espeak").string());
+        std::vector<char*> envp;
+        for (auto& entry : env_strings) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        // -t: should this test be killed, the server still leaves once its client is gone.
+        const char* argv[] = {"speech-dispatcher", "-s", "-t", "30", "-C", conf.c_str(), "-c", "unix_socket",
+                              "-S", socket.c_str(), "-L", log.c_str(), "-P", pid_file.c_str(), nullptr};
+
         pid_ = ::fork();
         if (pid_ == 0) {
             ::setpgid(0, 0);
-            ::setenv("HOME", dir_.c_str(), 1);
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // and it goes with the test process
             const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (fd >= 0) {
                 ::dup2(fd, 1);
                 ::dup2(fd, 2);
             }
-            // -t: should this test die, the server still leaves once its client is gone.
-            ::execl(binary.c_str(), "speech-dispatcher", "-s", "-t", "30", "-C", conf.c_str(), "-c", "unix_socket",
-                    "-S", socket_.c_str(), "-L", log.c_str(), "-P", pid_file.c_str(), static_cast<char*>(nullptr));
+            ::execve(program.c_str(), const_cast<char* const*>(argv), envp.data());
             ::_exit(127);
         }
         if (pid_ > 0) {
