@@ -3,6 +3,9 @@
 // speech-dispatcher server.
 #include "speech/binding.hpp"
 #include "speech/prism/backend.hpp"
+#include "speech/worker.hpp"
+
+#include <auralith/log.hpp>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +93,20 @@ TEST(PrismLibraryTest, NoneOffersNoBackend) {
     Opened opened;
     ASSERT_NE(opened.context, nullptr);
     EXPECT_FALSE(opened.backend.has_value());
+}
+
+TEST(PrismLibraryTest, LibraryLinesAreForwardedUnderPrismFromDebugUp) {
+    install_log_forwarding(prism_library());
+    auralith::log::Capture capture;
+    prism::log(prism::LogLevel::Trace, "prism::test", "too fine");
+    prism::log(prism::LogLevel::Debug, "prism::test", "fine");
+    prism::log(prism::LogLevel::Error, "prism::test", "broken");
+    const auto records = capture.records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].target, "prism");
+    EXPECT_EQ(records[0].level, spdlog::level::debug);
+    EXPECT_EQ(records[0].message, "prism::test: fine");
+    EXPECT_EQ(records[1].level, spdlog::level::err);
 }
 
 TEST(PrismLibraryTest, ARefusedConfigurationGivesNoContext) {

@@ -358,3 +358,25 @@ TEST_F(WorkerTest, ThreadLoopEndsOnShutdown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorkerTest, AvailabilityCallbackLogsAndPostsRescan) {
+    start();
+    const prism_config& config = library->seen_config;
+    ASSERT_NE(config.availability, nullptr);
+    config.availability(config.availability_userdata, 3, "beta", 1);
+    config.availability(config.availability_userdata, 4, "gamma", 0);
+    EXPECT_TRUE(capture.contains(spdlog::level::info, "speech: beta is now available"));
+    EXPECT_TRUE(capture.contains(spdlog::level::info, "speech: gamma is now gone"));
+    library->best = plain("beta");
+    for (int i = 0; i < 2; ++i) {
+        auto command = rx.try_recv();
+        ASSERT_TRUE(command.has_value());
+        EXPECT_TRUE(std::holds_alternative<SpeechCommand::Rescan>(command->value));
+        worker->handle(std::move(*command));
+    }
+    EXPECT_EQ(name->get(), "beta");
+}
+
+}  // namespace
