@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -63,6 +64,10 @@ struct SpeechCommand {
         std::variant<Speak, Stop, SetRate, SetVolume, SetVoice, Query, Refresh, SetLanguage, Rescan, Shutdown>;
     Value value;
 };
+static_assert(std::is_same_v<std::variant_alternative_t<0, SpeechCommand::Value>, SpeechCommand::Speak>);
+static_assert(std::is_same_v<std::variant_alternative_t<5, SpeechCommand::Value>, SpeechCommand::Query>);
+static_assert(std::is_same_v<std::variant_alternative_t<7, SpeechCommand::Value>, SpeechCommand::SetLanguage>);
+static_assert(std::is_same_v<std::variant_alternative_t<9, SpeechCommand::Value>, SpeechCommand::Shutdown>);
 
 class Speech {
 public:

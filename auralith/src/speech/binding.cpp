@@ -63,9 +63,9 @@ constexpr std::array<const char*, 23> kErrorNames{
     "MemoryFailure",      "RangeOutOfBounds",    "Internal",
     "NotSpeaking",        "NotPaused",           "AlreadyPaused",
     "InvalidUtf8",        "InvalidOperation",    "AlreadyInitialized",
-    "BackendNotAvailable", "InvalidAudioFormat", "InternalBackendLimitExceeded",
-    "BackendEnteredUndefinedState", "LibraryLoadFailed", "LibraryInvalid",
-    "IncompatibleAbi",    "Unknown",
+    "BackendNotAvailable", "Unknown",            "InvalidAudioFormat",
+    "InternalBackendLimitExceeded", "BackendEnteredUndefinedState", "LibraryLoadFailed",
+    "LibraryInvalid",     "IncompatibleAbi",
 };
 
 }  // namespace

@@ -49,6 +49,8 @@ struct PrismApi {
 // The real library.
 const PrismApi& prism_library();
 
+// In the order of the library's status table; Unknown stands where status 17
+// would be and carries any status without a name.
 enum class SpeechErrorKind : std::uint8_t {
     NotInitialized = 0,
     InvalidParam = 1,
@@ -66,13 +68,13 @@ enum class SpeechErrorKind : std::uint8_t {
     InvalidOperation = 13,
     AlreadyInitialized = 14,
     BackendNotAvailable = 15,
-    InvalidAudioFormat = 16,
-    InternalBackendLimitExceeded = 17,
-    BackendEnteredUndefinedState = 18,
-    LibraryLoadFailed = 19,
-    LibraryInvalid = 20,
-    IncompatibleAbi = 21,
-    Unknown = 22,  // carries the library's status in `code`
+    Unknown = 16,  // carries the library's status in `code`
+    InvalidAudioFormat = 17,
+    InternalBackendLimitExceeded = 18,
+    BackendEnteredUndefinedState = 19,
+    LibraryLoadFailed = 20,
+    LibraryInvalid = 21,
+    IncompatibleAbi = 22,
 };
 
 struct SpeechError {

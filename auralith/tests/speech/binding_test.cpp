@@ -18,10 +18,19 @@ TEST(SpeechErrorTest, StatusTableAndNames) {
         const char* name;
     };
     const Case cases[] = {
-        {1, "NotInitialized"},   {2, "InvalidParam"},        {9, "Internal"},
-        {15, "AlreadyInitialized"}, {16, "BackendNotAvailable"}, {17, "Unknown(17)"},
-        {18, "InvalidAudioFormat"}, {22, "LibraryInvalid"},   {23, "IncompatibleAbi"},
-        {24, "Unknown(24)"},     {40, "Unknown(40)"},         {-3, "Unknown(-3)"},
+        {1, "NotInitialized"},     {2, "InvalidParam"},
+        {3, "NotImplemented"},     {4, "NoVoices"},
+        {5, "VoiceNotFound"},      {6, "SpeakFailure"},
+        {7, "MemoryFailure"},      {8, "RangeOutOfBounds"},
+        {9, "Internal"},           {10, "NotSpeaking"},
+        {11, "NotPaused"},         {12, "AlreadyPaused"},
+        {13, "InvalidUtf8"},       {14, "InvalidOperation"},
+        {15, "AlreadyInitialized"}, {16, "BackendNotAvailable"},
+        {17, "Unknown(17)"},       {18, "InvalidAudioFormat"},
+        {19, "InternalBackendLimitExceeded"}, {20, "BackendEnteredUndefinedState"},
+        {21, "LibraryLoadFailed"}, {22, "LibraryInvalid"},
+        {23, "IncompatibleAbi"},   {24, "Unknown(24)"},
+        {40, "Unknown(40)"},       {-3, "Unknown(-3)"},
     };
     for (const Case& c : cases) {
         const auto error = error_from_status(c.status);
