@@ -138,6 +138,12 @@ struct SofaData {
     float radius = 1.0f;         // measurement distance, for the lookup
     float rate = 48000.0f;
     std::unique_ptr<RealFft> fft;
+    // The partition spectra of every measured response, [measurement][ear]
+    // [partition][bins in split form], so a new direction blends a few
+    // spectra instead of interpolating a response and transforming it.
+    // Empty when the data carries delays of its own: then each direction
+    // goes through libmysofa's interpolation.
+    std::vector<float> spectra;
 
     ~SofaData() {
         if (easy) mysofa_close(easy);
@@ -213,6 +219,7 @@ private:
     // The interpolated response pair for a direction (x right, y up, z back),
     // as partition spectra: [ear][partition][bin].
     void fetch(const std::array<float, 3>& dir, std::vector<float>& filter) {
+        if (!d_->spectra.empty() && fetch_measured(dir, filter)) return;
         float delays[2] = {0.0f, 0.0f};
         // SOFA's frame: x forward, y left, z up.
         mysofa_getfilter_float(d_->easy, -dir[2] * d_->radius, -dir[0] * d_->radius, dir[1] * d_->radius,
@@ -236,6 +243,63 @@ private:
                 split(freq_.get(), filter.data() + (ear * P + p) * 2 * kBins);
             }
         }
+    }
+
+    // The nearest measurement and, along each of its three axes (azimuth,
+    // elevation, distance), the nearer neighbour, weighted by inverse
+    // distance: libmysofa's interpolation, done on the stored spectra.
+    bool fetch_measured(const std::array<float, 3>& dir, std::vector<float>& filter) {
+        const MYSOFA_HRTF* h = d_->easy->hrtf;
+        float c[3] = {-dir[2] * d_->radius, -dir[0] * d_->radius, dir[1] * d_->radius};
+        const int nearest = mysofa_lookup(d_->easy->lookup, c);
+        if (nearest < 0 || static_cast<unsigned>(nearest) >= h->M) return false;
+        const int* neighbours = mysofa_neighborhood(d_->easy->neighborhood, nearest);
+        const auto distance = [&](int i) {
+            const float* q = h->SourcePosition.values + static_cast<std::size_t>(i) * 3;
+            const float dx = c[0] - q[0], dy = c[1] - q[1], dz = c[2] - q[2];
+            return std::sqrt(dx * dx + dy * dy + dz * dz);
+        };
+        std::array<int, 4> index{};
+        std::array<float, 4> weight{};
+        std::size_t n = 0;
+        const float d = distance(nearest);
+        index[n] = nearest;
+        weight[n++] = d < 1e-5f ? 1.0f : 1.0f / d;
+        if (d >= 1e-5f && neighbours) {
+            for (std::size_t axis = 0; axis < 3; ++axis) {
+                const int a = neighbours[2 * axis], b = neighbours[2 * axis + 1];
+                int use = -1;
+                float dist = 0.0f;
+                if (a >= 0 && b >= 0) {
+                    const float da = distance(a), db = distance(b);
+                    if (std::fabs(da - db) >= 1e-5f) {
+                        use = da < db ? a : b;
+                        dist = std::min(da, db);
+                    }
+                } else if (a >= 0 || b >= 0) {
+                    use = a >= 0 ? a : b;
+                    dist = distance(use);
+                }
+                if (use >= 0 && static_cast<unsigned>(use) < h->M && dist > 0.0f) {
+                    index[n] = use;
+                    weight[n++] = 1.0f / dist;
+                }
+            }
+        }
+        float total = 0.0f;
+        for (std::size_t i = 0; i < n; ++i) total += weight[i];
+        const std::size_t size = 2 * d_->partitions * 2 * kBins;
+        float* __restrict out = filter.data();
+        for (std::size_t i = 0; i < n; ++i) {
+            const float w = weight[i] / total;
+            const float* __restrict src = d_->spectra.data() + static_cast<std::size_t>(index[i]) * size;
+            if (i == 0) {
+                for (std::size_t j = 0; j < size; ++j) out[j] = w * src[j];
+            } else {
+                for (std::size_t j = 0; j < size; ++j) out[j] += w * src[j];
+            }
+        }
+        return true;
     }
 
     // Interleaved (re, im) pairs to split form: 257 re, then 257 im, so the
@@ -438,6 +502,7 @@ public:
         } catch (const std::bad_alloc&) {
             return HrtfStatus::OutOfMemory;
         }
+        store_spectra(*data);
         data_ = std::move(data);
         return HrtfStatus::Success;
     }
@@ -454,6 +519,46 @@ public:
     }
 
 private:
+    // Fills SofaData::spectra when the responses carry no delays (the
+    // common case, and the MIT KEMAR set's); leaves it empty otherwise or
+    // when memory is short.
+    static void store_spectra(SofaData& d) {
+        const MYSOFA_HRTF* h = d.easy->hrtf;
+        if (h->R != 2 || h->C != 3 || !h->SourcePosition.values ||
+            h->DataIR.elements != static_cast<std::size_t>(h->M) * h->R * h->N) {
+            return;
+        }
+        for (unsigned i = 0; i < h->DataDelay.elements; ++i) {
+            if (h->DataDelay.values[i] != 0.0f) return;
+        }
+        const std::size_t per = 2 * d.partitions * 2 * kBins;
+        try {
+            d.spectra.assign(static_cast<std::size_t>(h->M) * per, 0.0f);
+            auto time = fftw_floats(kFft);
+            auto freq = fftw_floats(2 * kBins);
+            for (std::size_t m = 0; m < h->M; ++m) {
+                for (std::size_t ear = 0; ear < 2; ++ear) {
+                    const float* ir = h->DataIR.values + (m * 2 + ear) * h->N;
+                    for (std::size_t p = 0; p < d.partitions; ++p) {
+                        std::fill(time.get(), time.get() + kFft, 0.0f);
+                        const std::size_t first = p * kBlock;
+                        const std::size_t count = std::min(kBlock, d.taps - first);
+                        std::copy(ir + first, ir + first + count, time.get());
+                        d.fft->forward(time.get(), freq.get());
+                        float* out = d.spectra.data() + m * per + (ear * d.partitions + p) * 2 * kBins;
+                        for (std::size_t j = 0; j < kBins; ++j) {
+                            out[j] = freq.get()[2 * j];
+                            out[kBins + j] = freq.get()[2 * j + 1];
+                        }
+                    }
+                }
+            }
+        } catch (const std::bad_alloc&) {
+            d.spectra.clear();
+            d.spectra.shrink_to_fit();
+        }
+    }
+
     std::vector<std::filesystem::path> candidates_;
     FftKind fft_kind_;
     std::shared_ptr<const SofaData> data_;
