@@ -6,6 +6,7 @@
 #include "content/enemies/enemies.hpp"
 #include "content/potions/potions.hpp"
 #include "core/combat.hpp"
+#include "core/simple_policy.hpp"
 
 namespace {
 
@@ -23,34 +24,6 @@ CombatSetup setup_for(const std::vector<std::string_view>& enemies, std::uint64_
     s.gold = 99;
     s.auto_rhythm = 1;
     return s;
-}
-
-// Plays the first playable card on the first living enemy, else ends the turn.
-void play_out(Combat& c) {
-    for (int step = 0; step < 2000 && c.outcome < Outcome::Victory && c.turn <= 60; ++step) {
-        if (c.outcome == Outcome::Waiting) {
-            if (const auto* cands = choice_candidates(*c.pending)) {
-                c.resolve_card_choice({cands->begin(), cands->end()});
-            } else if (std::holds_alternative<pending::Question>(*c.pending)) {
-                c.answer_question(0);
-            } else {
-                c.resolve_rhythm({});
-            }
-            continue;
-        }
-        const auto living = c.living_enemies();
-        const std::optional<std::size_t> target = living.empty() ? std::nullopt : std::optional(living.front());
-        bool played = false;
-        for (const CombatCard& card : c.hand) {
-            if (c.can_play(card.instance, target) == PlayError::Ok) {
-                c.play_card(card.instance, target);
-                played = true;
-                break;
-            }
-        }
-        if (!played) c.end_turn();
-        c.events.clear();
-    }
 }
 
 void BM_RandomPotion(benchmark::State& state) {
@@ -75,7 +48,7 @@ void BM_Act1EncounterFights(benchmark::State& state) {
         const auto& group = groups[seed % groups.size()];
         Combat c = Combat::create(setup_for(group, seed++));
         c.start();
-        play_out(c);
+        play_simple_fight(c, 60);
         benchmark::DoNotOptimize(c.outcome);
     }
     state.SetItemsProcessed(state.iterations());

@@ -6,6 +6,7 @@
 #include "content/defs.hpp"
 #include "content/enemies/enemies.hpp"
 #include "core/combat.hpp"
+#include "core/simple_policy.hpp"
 
 namespace {
 
@@ -62,46 +63,6 @@ void BM_ForecastOneEnemy(benchmark::State& state) {
 }
 BENCHMARK(BM_ForecastOneEnemy);
 
-// One whole fight with the simple policy: first candidates of a choice, every
-// rhythm hit blocked, answer 0, else the first playable card on the first
-// living enemy, else end the turn; events drained after every call.
-void play_fight(Combat& c) {
-    c.start();
-    c.events.clear();
-    while (c.outcome < Outcome::Victory && c.turn <= 60) {
-        if (c.pending) {
-            if (const auto* cands = choice_candidates(*c.pending)) {
-                std::uint64_t min = 0;
-                std::visit([&](const auto& p) {
-                    if constexpr (requires { p.min; }) min = p.min;
-                }, *c.pending);
-                const auto take = static_cast<std::size_t>(std::min<std::uint64_t>(min, cands->size()));
-                c.resolve_card_choice(std::vector<std::uint32_t>(cands->begin(), cands->begin() + take));
-            } else if (const auto* r = std::get_if<pending::Rhythm>(&*c.pending)) {
-                c.resolve_rhythm(std::vector<std::uint8_t>(r->hits, 1));
-            } else {
-                c.answer_question(0);
-            }
-        } else {
-            bool played = false;
-            const auto living = c.living_enemies();
-            std::optional<std::size_t> first;
-            if (!living.empty()) first = living.front();
-            for (const CombatCard& card : c.hand) {
-                const bool needs = content::cards::card_def_or_panic(card.id).needs_target;
-                const std::optional<std::size_t> target = needs ? first : std::nullopt;
-                if (c.can_play(card.instance, target) == PlayError::Ok) {
-                    c.play_card(card.instance, target);
-                    played = true;
-                    break;
-                }
-            }
-            if (!played) c.end_turn();
-        }
-        c.events.clear();
-    }
-}
-
 void BM_WholeFightsAct1Normal(benchmark::State& state) {
     const auto groups = content::enemies::encounters(1, CombatKind::Normal);
     std::uint64_t seed = 1;
@@ -109,7 +70,9 @@ void BM_WholeFightsAct1Normal(benchmark::State& state) {
     for (auto _ : state) {
         const auto& g = groups[static_cast<std::size_t>(seed % groups.size())];
         Combat c = Combat::create(setup(std::vector<std::string>(g.begin(), g.end()), seed));
-        play_fight(c);
+        c.start();
+        c.events.clear();
+        play_simple_fight(c, 60);
         benchmark::DoNotOptimize(c.outcome);
         ++seed;
         ++fights;

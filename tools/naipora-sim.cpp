@@ -19,6 +19,7 @@
 #include "content/potions/potions.hpp"
 #include "content/relics/relics.hpp"
 #include "core/combat.hpp"
+#include "core/simple_policy.hpp"
 
 namespace {
 
@@ -295,40 +296,21 @@ int play_transcript(const Options& o) {
         while (c.outcome < Outcome::Victory && ended < limit) {
             if (o.forecast) forecast_all(c);
             before = hand_instances(c);
+            // Resolving a retain choice is what ends the turn; so is ending
+            // it without a retain choice to follow.
+            const bool retain = c.pending && std::holds_alternative<pending::Retain>(*c.pending);
             bool turn_ended = false;
-            if (c.pending) {
-                const bool retain = std::holds_alternative<pending::Retain>(*c.pending);
-                if (const auto* cands = choice_candidates(*c.pending)) {
-                    std::uint64_t min = 0;
-                    std::visit([&](const auto& p) {
-                        if constexpr (requires { p.min; }) min = p.min;
-                    }, *c.pending);
-                    const auto take = static_cast<std::size_t>(std::min<std::uint64_t>(min, cands->size()));
-                    c.resolve_card_choice(std::vector<std::uint32_t>(cands->begin(), cands->begin() + take));
-                } else if (const auto* r = std::get_if<pending::Rhythm>(&*c.pending)) {
-                    c.resolve_rhythm(std::vector<std::uint8_t>(r->hits, 1));
-                } else {
-                    c.answer_question(0);
-                }
+            switch (simple_policy_step(c)) {
+            case PolicyMove::Choice:
+            case PolicyMove::Rhythm:
+            case PolicyMove::Answer:
                 turn_ended = retain;
-            } else {
-                bool played = false;
-                const auto living = c.living_enemies();
-                std::optional<std::size_t> first;
-                if (!living.empty()) first = living.front();
-                for (const CombatCard& card : c.hand) {
-                    const bool needs = content::cards::card_def_or_panic(card.id).needs_target;
-                    const std::optional<std::size_t> target = needs ? first : std::nullopt;
-                    if (c.can_play(card.instance, target) == PlayError::Ok) {
-                        c.play_card(card.instance, target);
-                        played = true;
-                        break;
-                    }
-                }
-                if (!played) {
-                    c.end_turn();
-                    turn_ended = !c.pending || !std::holds_alternative<pending::Retain>(*c.pending);
-                }
+                break;
+            case PolicyMove::Played:
+                break;
+            case PolicyMove::EndedTurn:
+                turn_ended = !c.pending || !std::holds_alternative<pending::Retain>(*c.pending);
+                break;
             }
             drain(c, before, out);
             if (turn_ended) ++ended;
