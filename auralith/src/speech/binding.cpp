@@ -86,11 +86,11 @@ std::optional<SpeechError> error_from_status(std::int32_t status) {
 // ---------------------------------------------------------------------------
 // Texts
 
-std::string library_text(const char* text) {
-    if (text == nullptr) return {};
-    const std::string_view bytes(text);
-    std::string out;
-    out.reserve(bytes.size());
+namespace {
+// Walks `bytes` one UTF-8 sequence at a time, calling `each(raw, c)` with the
+// sequence's bytes and its code point, or a negative `c` for an ill-formed one.
+template <class Each>
+void each_code_point(std::string_view bytes, Each&& each) {
     const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
     const auto length = static_cast<std::int32_t>(bytes.size());
     std::int32_t i = 0;
@@ -98,12 +98,23 @@ std::string library_text(const char* text) {
         const std::int32_t start = i;
         UChar32 c = 0;
         U8_NEXT(s, i, length, c);
+        each(bytes.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)), c);
+    }
+}
+}  // namespace
+
+std::string library_text(const char* text) {
+    if (text == nullptr) return {};
+    const std::string_view bytes(text);
+    std::string out;
+    out.reserve(bytes.size());
+    each_code_point(bytes, [&](std::string_view raw, UChar32 c) {
         if (c < 0) {
             out += "\xEF\xBF\xBD";
         } else {
-            out.append(bytes.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
+            out.append(raw);
         }
-    }
+    });
     return out;
 }
 
@@ -255,16 +266,10 @@ std::string primary_subtag_lower(std::string_view tag) {
     const std::string_view primary = tag.substr(0, cut);
     std::string out;
     out.reserve(primary.size());
-    const auto* s = reinterpret_cast<const std::uint8_t*>(primary.data());
-    const auto length = static_cast<std::int32_t>(primary.size());
-    std::int32_t i = 0;
-    while (i < length) {
-        const std::int32_t start = i;
-        UChar32 c = 0;
-        U8_NEXT(s, i, length, c);
+    each_code_point(primary, [&](std::string_view raw, UChar32 c) {
         if (c < 0) {
-            out.append(primary.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
-            continue;
+            out.append(raw);
+            return;
         }
         const UChar32 lower = u_tolower(c);
         std::array<std::uint8_t, 4> buffer{};
@@ -272,7 +277,7 @@ std::string primary_subtag_lower(std::string_view tag) {
         [[maybe_unused]] UBool error = false;
         U8_APPEND(buffer.data(), n, 4, lower, error);
         out.append(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(n));
-    }
+    });
     return out;
 }
 }  // namespace
