@@ -2,59 +2,23 @@
 // Headless App for tests: a temporary data and asset folder, no speech, the
 // audio rendered by the tick (output mode 2), and screens that write what
 // happens to them into a shared log.
+#include <support/headless_app.hpp>
+
 #include <auralith/app.hpp>
 #include <auralith/window_shell.hpp>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace auralith::testing {
 
 namespace fs = std::filesystem;
-
-class ScopedEnv {
-public:
-    ~ScopedEnv() {
-        for (auto& [name, old] : saved_) {
-            if (old)
-                ::setenv(name.c_str(), old->c_str(), 1);
-            else
-                ::unsetenv(name.c_str());
-        }
-    }
-    void set(const std::string& name, const std::string& value) {
-        remember(name);
-        ::setenv(name.c_str(), value.c_str(), 1);
-    }
-    void unset(const std::string& name) {
-        remember(name);
-        ::unsetenv(name.c_str());
-    }
-
-private:
-    void remember(const std::string& name) {
-        if (saved_.count(name)) return;
-        const char* v = std::getenv(name.c_str());
-        saved_[name] = v ? std::optional<std::string>(v) : std::nullopt;
-    }
-    std::map<std::string, std::optional<std::string>> saved_;
-};
-
-inline void write_file(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 inline std::vector<fs::path> files_under(const fs::path& root) {
     std::vector<fs::path> out;
@@ -99,29 +63,12 @@ private:
     Log& log_;
 };
 
-class AppTest : public ::testing::Test {
+class AppTest : public HeadlessAppTest {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        root = fs::temp_directory_path() / ("auralith-app-test-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(root / "assets" / "locales");
-        env.set("AURALITH_DATA_DIR", (root / "data").string());
-        env.set("AURALITH_ASSETS", (root / "assets").string());
-        env.set("AURALITH_SPEECH", "none");
-        env.set("SDL_AUDIODRIVER", "dummy");
-        env.set("SDL_VIDEODRIVER", "dummy");
-        env.unset("AURALITH_LANG");
-        env.unset("AURALITH_RECORD");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+    AppTest() : HeadlessAppTest("auralith-app-test") {}
 
     EngineConfig config() {
-        EngineConfig c("prueba", "Juego de prueba");
-        c.audio_output = audio::OutputMode::FrameClock;
-        c.announce_title = false;
+        EngineConfig c = headless_config("prueba", "Juego de prueba");
         c.first_screen = [this](App&) -> std::unique_ptr<Screen> {
             auto s = std::make_unique<LogScreen>("first", log);
             first = s.get();
@@ -134,8 +81,6 @@ protected:
 
     std::unique_ptr<LogScreen> screen(const std::string& name) { return std::make_unique<LogScreen>(name, log); }
 
-    fs::path root;
-    ScopedEnv env;
     Log log;
     LogScreen* first = nullptr;
 };

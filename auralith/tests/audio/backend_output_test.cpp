@@ -204,7 +204,7 @@ TEST(BackendPaced, ThreadStopsWhenTheBackEndGoes) {
 }
 
 TEST(BackendSdl, NoneDriverRunsDeviceless) {
-    ::setenv("SDL_AUDIODRIVER", "none", 1);
+    auralith::testing::ScopedEnv env("SDL_AUDIODRIVER", "none");
     auralith::log::Capture logs;
     AudioOptions options;
     options.spatial = nullptr;
@@ -219,9 +219,10 @@ TEST(BackendSdl, DiskDriverCapturesAToneAtItsLevel) {
     auralith::audio::testing::SoundFolder sounds;
     sounds.write_sine("tone", 1000.0f, 0.25f, 0.5);
     const auto capture = sounds.dir / "capture.raw";
-    ::setenv("SDL_AUDIODRIVER", "disk", 1);
-    ::setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
-    ::setenv("SDL_DISKAUDIODELAY", "1", 1);  // fill buffers faster than real time
+    auralith::testing::ScopedEnv env;
+    env.set("SDL_AUDIODRIVER", "disk");
+    env.set("SDL_DISKAUDIOFILE", capture.string());
+    env.set("SDL_DISKAUDIODELAY", "1");  // fill buffers faster than real time
     {
         auralith::log::Capture logs;
         Audio audio(OutputMode::Device, 48000, std::nullopt, sounds.library());

@@ -1,32 +1,21 @@
 #pragma once
 // Sound files written with libsndfile at test time, in a temporary folder
 // that goes away with the fixture.
+#include <support/test_support.hpp>
+
 #include <sndfile.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <numbers>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace auralith::audio::testing {
 
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::random_device rd;
-        path = std::filesystem::temp_directory_path() / ("auralith-audio-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-};
+using auralith::testing::TempDir;
+using auralith::testing::write_file;
+using auralith::testing::write_sound;
 
 // Interleaved sine frames, a different frequency per channel.
 inline std::vector<float> sine_frames(std::size_t frames, int channels, int rate, float amplitude = 0.5f) {
@@ -49,24 +38,6 @@ inline std::vector<float> sweep_frames(std::size_t frames, int channels) {
         for (int c = 0; c < channels; ++c) s[i * channels + c] = c == 0 ? v : -v;
     }
     return s;
-}
-
-inline bool write_sound(const std::filesystem::path& path, int format, int channels, int rate,
-                        const std::vector<float>& samples) {
-    SF_INFO info{};
-    info.channels = channels;
-    info.samplerate = rate;
-    info.format = format;
-    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (f == nullptr) return false;
-    const sf_count_t frames = static_cast<sf_count_t>(samples.size() / static_cast<std::size_t>(channels));
-    const bool ok = sf_writef_float(f, samples.data(), frames) == frames;
-    sf_close(f);
-    return ok;
-}
-
-inline void write_bytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // Keeps the first `share` of the file's bytes.

@@ -45,7 +45,7 @@ TEST(DecodeFile, EveryFormatDecodesAtItsOwnRateAndChannels) {
             const int rate = 22050;
             const std::size_t frames = 11025;
             const auto written = sine_frames(frames, channels, rate);
-            const auto path = dir.path / (std::to_string(channels) + c.name);
+            const auto path = dir.path() / (std::to_string(channels) + c.name);
             ASSERT_TRUE(write_sound(path, c.format, channels, rate, written)) << c.name;
             auto result = decode::decode_file(path);
             ASSERT_EQ(result.index(), 0u) << c.name << ": " << std::get<1>(result);
@@ -86,7 +86,7 @@ TEST(DecodeFile, IntegerSamplesConvertByTheirWidth) {
         {SF_FORMAT_WAV | SF_FORMAT_PCM_32, {1 << 7, -(1 << 7), m}, {0x1p-24f, -0x1p-24f, -1.0f}},
     };
     for (const Case& c : cases) {
-        const auto path = dir.path / "ints.wav";
+        const auto path = dir.path() / "ints.wav";
         SF_INFO info{};
         info.channels = 1;
         info.samplerate = 8000;
@@ -104,7 +104,7 @@ TEST(DecodeFile, IntegerSamplesConvertByTheirWidth) {
 TEST(DecodeFile, FileCutShortKeepsWhatDecodedBeforeTheCut) {
     TempDir dir;
     for (const FormatCase& c : kFormats) {
-        const auto path = dir.path / c.name;
+        const auto path = dir.path() / c.name;
         const std::size_t frames = 88200;
         const auto written = sweep_frames(frames, 2);
         ASSERT_TRUE(write_sound(path, c.format, 2, 44100, written)) << c.name;
@@ -126,12 +126,12 @@ TEST(DecodeFile, FileCutShortKeepsWhatDecodedBeforeTheCut) {
 
 TEST(DecodeFile, ErrorsBeginWithThePath) {
     TempDir dir;
-    const auto garbage = dir.path / "noise.wav";
-    write_bytes(garbage, std::string(4096, '\x5a'));
-    const auto empty = dir.path / "empty.ogg";
-    write_bytes(empty, "");
-    const auto missing = dir.path / "missing.flac";
-    for (const auto& path : {garbage, empty, missing, dir.path}) {
+    const auto garbage = dir.path() / "noise.wav";
+    write_file(garbage, std::string(4096, '\x5a'));
+    const auto empty = dir.path() / "empty.ogg";
+    write_file(empty, "");
+    const auto missing = dir.path() / "missing.flac";
+    for (const auto& path : {garbage, empty, missing, dir.path()}) {
         auto result = decode::decode_file(path);
         ASSERT_EQ(result.index(), 1u) << path;
         const std::string& error = std::get<std::string>(result);

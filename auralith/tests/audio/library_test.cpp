@@ -34,7 +34,7 @@ std::vector<std::string> names_of(const fs::path& root) {
 
 TEST(SoundLibraryScan, NamesAndExtensions) {
     TempDir dir;
-    const fs::path root = dir.path / "sounds";
+    const fs::path root = dir.path() / "sounds";
     wav(root / "ui" / "Move.wav");
     wav(root / "move.WAV");
     fs::create_directories(root / "deep" / "er");
@@ -53,16 +53,16 @@ TEST(SoundLibraryScan, NamesAndExtensions) {
 
     // A file outside the root keeps its whole path as its name.
     std::vector<library::Entry> outside;
-    library::scan_dir(dir.path / "elsewhere", root / "ui", outside);
+    library::scan_dir(dir.path() / "elsewhere", root / "ui", outside);
     ASSERT_EQ(outside.size(), 1u);
     EXPECT_EQ(outside[0].name, (root / "ui" / "Move").string());
     // A folder that cannot be listed gives nothing.
-    EXPECT_TRUE(names_of(dir.path / "missing").empty());
+    EXPECT_TRUE(names_of(dir.path() / "missing").empty());
 }
 
 TEST(SoundLibraryScan, FolderLinkLoopIsSkipped) {
     TempDir dir;
-    const fs::path root = dir.path / "sounds";
+    const fs::path root = dir.path() / "sounds";
     wav(root / "a" / "one.wav");
     wav(root / "b" / "two.wav");
     fs::create_directory_symlink(root, root / "a" / "back");    // back into the walk
@@ -79,7 +79,7 @@ TEST(SoundLibraryScan, FolderLinkLoopIsSkipped) {
 
 TEST(SoundLibrary, NameCaseMattersAndLaterListingWins) {
     TempDir dir;
-    const fs::path root = dir.path / "sounds";
+    const fs::path root = dir.path() / "sounds";
     wav(root / "ui" / "Move.wav");
     wav(root / "x.wav", 2, 22050);  // listed after x.ogg
     ASSERT_TRUE(write_sound(root / "x.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 44100, sine_frames(4410, 1, 44100)));
@@ -101,7 +101,7 @@ TEST(SoundLibrary, NameCaseMattersAndLaterListingWins) {
 
 TEST(SoundLibrary, LazyDecodesOnceAndShares) {
     TempDir dir;
-    const fs::path root = dir.path / "sounds";
+    const fs::path root = dir.path() / "sounds";
     wav(root / "mono.wav", 1, 22050, 1234);
     SoundLibrary lib;
     ASSERT_EQ(lib.register_dir(root), 1u);
@@ -120,9 +120,9 @@ TEST(SoundLibrary, LazyDecodesOnceAndShares) {
 
 TEST(SoundLibrary, LazyFailureIsReportedOnceAndStaysContained) {
     TempDir dir;
-    const fs::path root = dir.path / "sounds";
+    const fs::path root = dir.path() / "sounds";
     fs::create_directories(root);
-    write_bytes(root / "broken.wav", std::string(1000, 'x'));
+    write_file(root / "broken.wav", std::string(1000, 'x'));
     SoundLibrary lib;
     ASSERT_EQ(lib.register_dir(root), 1u);
     log::Capture capture;
@@ -138,9 +138,9 @@ TEST(SoundLibrary, LazyFailureIsReportedOnceAndStaysContained) {
 
 TEST(SoundLibrary, EagerFailureIsSkippedAndNotContained) {
     TempDir dir;
-    const fs::path root = dir.path / "sounds";
+    const fs::path root = dir.path() / "sounds";
     wav(root / "good.wav");
-    write_bytes(root / "broken.flac", "not a flac file");
+    write_file(root / "broken.flac", "not a flac file");
     SoundLibrary lib;
     log::Capture capture;
     EXPECT_EQ(lib.preload_dir(root), 1u);
@@ -149,8 +149,8 @@ TEST(SoundLibrary, EagerFailureIsSkippedAndNotContained) {
     EXPECT_FALSE(lib.contains("broken"));
     EXPECT_FALSE(lib.is_failed("broken"));
     EXPECT_TRUE(lib.contains("good"));
-    EXPECT_EQ(lib.register_dir(dir.path / "missing"), 0u);
-    EXPECT_EQ(lib.preload_dir(dir.path / "missing"), 0u);
+    EXPECT_EQ(lib.register_dir(dir.path() / "missing"), 0u);
+    EXPECT_EQ(lib.preload_dir(dir.path() / "missing"), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // Sound fixtures for the service and back-end tests: WAV files written with
 // libsndfile into a fresh temporary folder, loaded into a SoundLibrary.
+#include <support/test_support.hpp>
+
 #include <sndfile.h>
 
 #include <cmath>
@@ -14,30 +16,12 @@
 namespace auralith::audio::testing {
 
 struct SoundFolder {
-    std::filesystem::path dir;
-
-    SoundFolder() {
-        dir = std::filesystem::temp_directory_path() /
-              ("auralith-sounds-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
-        std::filesystem::create_directories(dir);
-    }
-    ~SoundFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    auralith::testing::TempDir temp{"auralith-sounds"};
+    std::filesystem::path dir = temp.path();
 
     // A mono 32-bit float WAV at `rate`.
     void write(const std::string& name, const std::vector<float>& samples, int rate = 48000) const {
-        const auto path = dir / (name + ".wav");
-        std::filesystem::create_directories(path.parent_path());
-        SF_INFO info{};
-        info.samplerate = rate;
-        info.channels = 1;
-        info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-        SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
-        if (!f) return;
-        sf_write_float(f, samples.data(), static_cast<sf_count_t>(samples.size()));
-        sf_close(f);
+        auralith::testing::write_sound(dir / (name + ".wav"), SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1, rate, samples);
     }
 
     void write_sine(const std::string& name, float freq, float amplitude, double seconds, int rate = 48000) const {
@@ -52,12 +36,6 @@ struct SoundFolder {
         SoundLibrary lib;
         lib.preload_dir(dir);
         return lib;
-    }
-
-private:
-    static int& counter() {
-        static int n = 0;
-        return n;
     }
 };
 

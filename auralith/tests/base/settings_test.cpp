@@ -2,6 +2,7 @@
 #include <auralith/settings.hpp>
 #include <auralith/storage.hpp>
 #include <gtest/gtest.h>
+#include <support/test_support.hpp>
 
 #include <filesystem>
 
@@ -124,8 +125,8 @@ TEST(Settings, LoadMigrationAndSave) {
     EXPECT_EQ(game.values["volume-music"], Value(0.8));
 
     // A stored value of the wrong kind stays and reads as 0; unknown members go.
-    char tmpl[] = "/tmp/auralith-settings-XXXXXX";
-    const std::filesystem::path dir = ::mkdtemp(tmpl);
+    const auralith::testing::TempDir temp("auralith-settings");
+    const std::filesystem::path& dir = temp.path();
     Storage st = Storage::at_dir(dir);
     st.map["settings"] = Value{{"volume-ui", "x"}, {"retired", 1}, {"mix-defaults", 0.5}};
     Settings s;
@@ -138,7 +139,6 @@ TEST(Settings, LoadMigrationAndSave) {
     EXPECT_EQ(saved.at("mix-defaults"), Value(0.5));
     EXPECT_EQ(saved.at("volume-ui"), Value("x"));
     EXPECT_EQ(saved.size(), s.defs.size() + 1);
-    std::filesystem::remove_all(dir);
 
     // A stored "settings" that is not an object changes nothing.
     Settings untouched;

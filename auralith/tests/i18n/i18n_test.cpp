@@ -2,12 +2,10 @@
 #include <auralith/log.hpp>
 
 #include <gtest/gtest.h>
+#include <support/test_support.hpp>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <optional>
 #include <string>
 
 namespace auralith {
@@ -17,61 +15,11 @@ namespace fs = std::filesystem;
 using spdlog::level::debug;
 using spdlog::level::warn;
 
-class LocalesDir {
-public:
-    LocalesDir() {
-        std::string pattern = (fs::temp_directory_path() / "i18n_test_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-        root_ = pattern;
-    }
-    ~LocalesDir() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    LocalesDir(const LocalesDir&) = delete;
-    LocalesDir& operator=(const LocalesDir&) = delete;
-
-    const fs::path& path() const { return root_; }
-    void write(const std::string& name, const std::string& text) const {
-        const auto file = root_ / name;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-
-private:
-    fs::path root_;
-};
-
-// Sets environment variables for one test and puts the old values back.
-class EnvOverride {
-public:
-    void set(const char* name, const char* value) {
-        if (!saved_.contains(name)) {
-            const char* old = std::getenv(name);
-            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        if (value == nullptr) {
-            unsetenv(name);
-        } else {
-            setenv(name, value, 1);
-        }
-    }
-    ~EnvOverride() {
-        for (const auto& [name, value] : saved_) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(name.c_str());
-            }
-        }
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> saved_;
-};
+using testing::ScopedEnv;
+using testing::TempDir;
 
 TEST(I18n, LookupFollowsTheFiveSteps) {
-    LocalesDir dir;
+    TempDir dir;
     dir.write("es.ftl", "only-es = es game\nrole-button = ES GAME BUTTON\nshared = es shared\n");
     dir.write("pt.ftl", "only-pt = pt game\nshared = pt shared\nmenu-position = posição { $index }\n");
     dir.write("es-ES.ftl", "locale-name = España\n");
@@ -99,7 +47,7 @@ TEST(I18n, LookupFollowsTheFiveSteps) {
 }
 
 TEST(I18n, MissingKeysReadAsTheKey) {
-    LocalesDir dir;
+    TempDir dir;
     dir.write("en.ftl", "greeting = Hello { $name }\n");
     auto i18n = I18n::load(dir.path(), "en");
     log::Capture capture;
@@ -113,7 +61,7 @@ TEST(I18n, MissingKeysReadAsTheKey) {
 }
 
 TEST(I18n, AttributeKeys) {
-    LocalesDir dir;
+    TempDir dir;
     dir.write("en.ftl", "item = Sword\n    .tooltip = A sharp sword\nonly-attrs =\n    .label = Label\n");
     dir.write("pt.ftl", "other = x\n");
     auto i18n = I18n::load(dir.path(), "en");
@@ -131,7 +79,7 @@ TEST(I18n, AttributeKeys) {
 }
 
 TEST(I18n, LoadingFilesFoldersAndWarnings) {
-    LocalesDir dir;
+    TempDir dir;
     dir.write("en.ftl", "locale-name = English\nhello = Hello\n");
     dir.write("es.ftl", "locale-name = Español\nhello = Hola\n!!! broken line\nbye = Adiós\n");
     dir.write("notes.txt", "not a catalogue\n");
@@ -173,7 +121,7 @@ TEST(I18n, LoadingFilesFoldersAndWarnings) {
 }
 
 TEST(I18n, EmptyOrMissingFolderRunsInEnglishOnTheBuiltInTexts) {
-    LocalesDir dir;
+    TempDir dir;
     for (const auto& folder : {dir.path(), dir.path() / "missing"}) {
         log::Capture capture;
         auto i18n = I18n::load(folder, "es");
@@ -188,7 +136,7 @@ TEST(I18n, EmptyOrMissingFolderRunsInEnglishOnTheBuiltInTexts) {
 }
 
 TEST(I18n, LanguageGivenAsFileAndFolderIsListedOnceWithTheLaterBundle) {
-    LocalesDir dir;
+    TempDir dir;
     dir.write("en.ftl", "x = en\n");
     dir.write("es/a.ftl", "x = folder\nonly-folder = f\n");
     dir.write("es.ftl", "x = file\n");
@@ -200,7 +148,7 @@ TEST(I18n, LanguageGivenAsFileAndFolderIsListedOnceWithTheLaterBundle) {
 }
 
 TEST(I18n, SetLanguageIsExactAndDefaultFallsToTheFirstLanguage) {
-    LocalesDir dir;
+    TempDir dir;
     dir.write("en.ftl", "x = en\n");
     dir.write("fr.ftl", "x = fr\n");
     auto i18n = I18n::load(dir.path(), "de");
@@ -213,7 +161,7 @@ TEST(I18n, SetLanguageIsExactAndDefaultFallsToTheFirstLanguage) {
 }
 
 TEST(I18n, SystemLanguageFromThePosixLocale) {
-    LocalesDir dir;
+    TempDir dir;
     dir.write("en.ftl", "x = en\n");
     dir.write("es.ftl", "x = es\n");
     dir.write("pt-BR.ftl", "x = pt\n");
@@ -237,17 +185,23 @@ TEST(I18n, SystemLanguageFromThePosixLocale) {
     };
     for (const auto& c : table) {
         SCOPED_TRACE(std::string(c.lang ? c.lang : "-") + " " + (c.language ? c.language : "-"));
-        EnvOverride env;
-        env.set("LANGUAGE", c.language);
-        env.set("LC_ALL", c.lc_all);
-        env.set("LC_MESSAGES", nullptr);
-        env.set("LANG", c.lang);
+        ScopedEnv env;
+        const auto set_or_clear = [&env](const char* name, const char* value) {
+            if (value != nullptr)
+                env.set(name, value);
+            else
+                env.unset(name);
+        };
+        set_or_clear("LANGUAGE", c.language);
+        set_or_clear("LC_ALL", c.lc_all);
+        env.unset("LC_MESSAGES");
+        set_or_clear("LANG", c.lang);
         EXPECT_EQ(i18n.system_language(), c.expected);
     }
 }
 
 TEST(I18n, MenuPositionInTheBuiltInLanguages) {
-    LocalesDir dir;
+    TempDir dir;
     dir.write("en.ftl", "locale-name = English\n");
     dir.write("es.ftl", "locale-name = Español\n");
     dir.write("pt.ftl", "locale-name = Português\n");

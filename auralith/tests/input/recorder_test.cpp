@@ -3,39 +3,34 @@
 #include "fake_clock.hpp"
 
 #include <gtest/gtest.h>
+#include <support/test_support.hpp>
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
-#include <unistd.h>
+#include <optional>
 
 namespace auralith {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::read_file;
 
 struct RecorderTest : ::testing::Test {
     testing::FakeClock clock;
     Input input{clock.fn()};
     Recorder recorder;
-    fs::path dir;
+    std::optional<testing::TempDir> temp;
+    fs::path dir;  // not made yet: the recorder makes the folders it needs
 
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("auralith_recorder_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        temp.emplace("auralith-recorder");
+        dir = temp->path() / "rec";
         recorder.seed = 123;
         recorder.fps = 60;
         input.replay.emplace();
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { temp.reset(); }
 
     // What the tick does: capture, then the input step.
     void tick(float dt) {

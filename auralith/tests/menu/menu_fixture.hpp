@@ -6,6 +6,8 @@
 // runs, the code under test reads the frame, the frame ends, keys go up.
 // What was said is read from the speech history with the interrupt counter;
 // what was played is read from the audio service's command channel.
+#include <support/headless_app.hpp>
+
 #include <auralith/app.hpp>
 #include <auralith/menu.hpp>
 
@@ -13,14 +15,9 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,64 +32,11 @@ namespace auralith::testing {
 
 namespace fs = std::filesystem;
 
-class ScopedEnv {
-public:
-    ~ScopedEnv() {
-        for (auto& [name, old] : saved_) {
-            if (old)
-                ::setenv(name.c_str(), old->c_str(), 1);
-            else
-                ::unsetenv(name.c_str());
-        }
-    }
-    void set(const std::string& name, const std::string& value) {
-        remember(name);
-        ::setenv(name.c_str(), value.c_str(), 1);
-    }
-    void unset(const std::string& name) {
-        remember(name);
-        ::unsetenv(name.c_str());
-    }
-
-private:
-    void remember(const std::string& name) {
-        if (saved_.count(name)) return;
-        const char* v = std::getenv(name.c_str());
-        saved_[name] = v ? std::optional<std::string>(v) : std::nullopt;
-    }
-    std::map<std::string, std::optional<std::string>> saved_;
-};
-
-inline void write_file(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// A 16-bit mono PCM WAV of a few samples.
+// A short 16-bit mono PCM WAV.
 inline void write_wav(const fs::path& path) {
-    fs::create_directories(path.parent_path());
-    std::ofstream f(path, std::ios::binary);
-    const auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    const auto u16 = [&](std::uint16_t v) {
-        f.put(static_cast<char>(v & 0xFF));
-        f.put(static_cast<char>(v >> 8));
-    };
-    const std::uint32_t samples = 64;
-    f.write("RIFF", 4);
-    u32(36 + samples * 2);
-    f.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(16000);
-    u16(2);
-    u16(16);
-    f.write("data", 4);
-    u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>(i * 100));
+    std::vector<float> samples(64);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(i * 100) / 32768.0f;
+    write_sound(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, samples);
 }
 
 // The screen an App needs to start with; the tests work on their own objects.
@@ -108,28 +52,20 @@ struct Said {
     std::uint64_t interrupts = 0;
 };
 
-class MenuAppTest : public ::testing::Test {
+class MenuAppTest : public HeadlessAppTest {
 protected:
     static inline const std::vector<std::string> sound_names = {"ui/move", "ui/confirm", "ui/back", "ui/custom",
                                                                 "learn/a", "learn/b"};
 
+    MenuAppTest() : HeadlessAppTest("auralith-menu-test") {}
+
     void SetUp() override {
-        std::random_device rd;
-        root = fs::temp_directory_path() / ("auralith-menu-test-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(root / "assets" / "locales");
+        HeadlessAppTest::SetUp();
         for (const auto& n : sound_names) write_wav(root / "assets" / "sounds" / (n + ".wav"));
-        env.set("AURALITH_DATA_DIR", (root / "data").string());
-        env.set("AURALITH_ASSETS", (root / "assets").string());
-        env.set("AURALITH_SPEECH", "none");
-        env.set("SDL_AUDIODRIVER", "dummy");
-        env.set("SDL_VIDEODRIVER", "dummy");
-        env.unset("AURALITH_LANG");
-        env.unset("AURALITH_RECORD");
     }
     void TearDown() override {
         app.reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
+        HeadlessAppTest::TearDown();
     }
 
     // Catalogues go to assets/locales/<lang>.ftl before start().
@@ -138,9 +74,7 @@ protected:
     }
 
     EngineConfig config() {
-        EngineConfig c("menu-test", "Menu test");
-        c.audio_output = audio::OutputMode::FrameClock;
-        c.announce_title = false;
+        EngineConfig c = headless_config("menu-test", "Menu test");
         c.record_speech = true;
         c.first_screen = [](App&) -> std::unique_ptr<Screen> { return std::make_unique<IdleScreen>(); };
         return c;
@@ -224,8 +158,6 @@ protected:
         return result;
     }
 
-    fs::path root;
-    ScopedEnv env;
     std::unique_ptr<App> app;
     std::vector<audio::PlayCommand> last_plays;
     std::vector<audio::AudioCommand> others;

@@ -8,6 +8,7 @@
 #include <auralith/log.hpp>
 
 #include <gtest/gtest.h>
+#include <support/test_support.hpp>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -35,26 +36,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class EnvVar {
-public:
-    EnvVar(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~EnvVar() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    EnvVar(const EnvVar&) = delete;
-    EnvVar& operator=(const EnvVar&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using auralith::testing::ScopedEnv;
+using auralith::testing::read_file;
+using auralith::testing::TempDir;
 
 // A context and its best backend under the current AURALITH_SPEECH.
 struct Opened {
@@ -75,21 +59,8 @@ struct Opened {
     Opened& operator=(const Opened&) = delete;
 };
 
-fs::path temp_dir(const std::string& stem) {
-    std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) return {};
-    return pattern;
-}
-
-std::string read_all(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
 TEST(PrismLibraryTest, NoneOffersNoBackend) {
-    EnvVar env("AURALITH_SPEECH", "none");
+    ScopedEnv env("AURALITH_SPEECH", "none");
     Opened opened;
     ASSERT_NE(opened.context, nullptr);
     EXPECT_FALSE(opened.backend.has_value());
@@ -117,10 +88,11 @@ TEST(PrismLibraryTest, ARefusedConfigurationGivesNoContext) {
 }
 
 TEST(PrismLibraryTest, FileBackendAppendsEscapedLinesAndOffersNoVoices) {
-    const fs::path dir = temp_dir("prism-file");
+    const TempDir temp("prism-file");
+    const fs::path& dir = temp.path();
     const fs::path path = dir / "spoken.txt";
     {
-        EnvVar env("AURALITH_SPEECH", "file:" + path.string());
+        ScopedEnv env("AURALITH_SPEECH", "file:" + path.string());
         Opened opened;
         ASSERT_TRUE(opened.backend.has_value());
         PrismBackend& backend = *opened.backend;
@@ -129,19 +101,18 @@ TEST(PrismLibraryTest, FileBackendAppendsEscapedLinesAndOffersNoVoices) {
         EXPECT_FALSE(backend.set_volume(1.0f).has_value());
         EXPECT_FALSE(backend.speak("uno\tdos", true).has_value());
         // Each line is flushed at once: readable before the backend goes.
-        EXPECT_EQ(read_all(path), "speak\t1\tuno\\tdos\n");
+        EXPECT_EQ(read_file(path), "speak\t1\tuno\\tdos\n");
         EXPECT_FALSE(backend.speak("tres\\\r\ncuatro", false).has_value());
         backend.stop();
         EXPECT_EQ(error_name(*backend.set_voice(0)), "NotImplemented");
         EXPECT_EQ(error_name(*backend.set_volume(2.0f)), "RangeOutOfBounds");
     }
-    EXPECT_EQ(read_all(path), "speak\t1\tuno\\tdos\nspeak\t0\ttres\\\\\\r\\ncuatro\nstop\n");
+    EXPECT_EQ(read_file(path), "speak\t1\tuno\\tdos\nspeak\t0\ttres\\\\\\r\\ncuatro\nstop\n");
     {
-        EnvVar env("AURALITH_SPEECH", "file:" + (dir / "missing" / "spoken.txt").string());
+        ScopedEnv env("AURALITH_SPEECH", "file:" + (dir / "missing" / "spoken.txt").string());
         Opened opened;
         EXPECT_FALSE(opened.backend.has_value());
     }
-    fs::remove_all(dir);
 }
 
 TEST(PrismLibraryTest, EspeakListsVoicesWithLanguagesWithoutAudioOutput) {
@@ -209,7 +180,7 @@ public:
         return std::nullopt;
     }
 
-    explicit PrivateSpeechd(const fs::path& binary) : dir_(temp_dir("speechd")) {
+    explicit PrivateSpeechd(const fs::path& binary) : dir_(temp_.path()) {
         ::prctl(PR_SET_CHILD_SUBREAPER, 1);
         fs::create_directories(dir_ / "conf" / "modules");
         fs::create_directories(dir_ / "log");
@@ -274,8 +245,7 @@ public:
                 (void)group_reaped_within(std::chrono::seconds(5));
             }
         }
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
+        // The folder goes with `temp_`, after the server is gone.
     }
     PrivateSpeechd(const PrivateSpeechd&) = delete;
     PrivateSpeechd& operator=(const PrivateSpeechd&) = delete;
@@ -296,7 +266,7 @@ public:
     }
 
     std::string address() const { return "unix_socket:" + socket_.string(); }
-    std::string server_output() const { return read_all(dir_ / "server.out"); }
+    std::string server_output() const { return read_file(dir_ / "server.out"); }
 
 private:
     // The server and its output modules (which this process adopts as their
@@ -311,6 +281,7 @@ private:
         return false;
     }
 
+    TempDir temp_{"speechd"};
     fs::path dir_;
     fs::path socket_;
     pid_t pid_ = -1;
@@ -322,8 +293,8 @@ TEST(PrismLibraryTest, SpeechdListsVoicesAndAcceptsTextOnAPrivateServer) {
     if (!binary) GTEST_SKIP() << "speech-dispatcher is not installed (scripts/deps.sh installs it)";
     PrivateSpeechd server(*binary);
     ASSERT_TRUE(server.wait_ready()) << server.server_output();
-    EnvVar address("SPEECHD_ADDRESS", server.address());
-    EnvVar choice("AURALITH_SPEECH", "speechd");
+    ScopedEnv address("SPEECHD_ADDRESS", server.address());
+    ScopedEnv choice("AURALITH_SPEECH", "speechd");
     {
         Opened opened;
         ASSERT_TRUE(opened.backend.has_value()) << server.server_output();

@@ -4,6 +4,7 @@
 
 #include <auralith/speech.hpp>
 #include <gtest/gtest.h>
+#include <support/test_support.hpp>
 
 #include <chrono>
 #include <cstdlib>
@@ -12,43 +13,14 @@
 #include <sstream>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 using auralith::Speech;
 
 namespace {
 
-// Sets AURALITH_SPEECH for one test and puts the previous value back.
-class SpeechEnv {
-public:
-    explicit SpeechEnv(const std::string& value) {
-        if (const char* old = std::getenv("AURALITH_SPEECH")) old_ = old;
-        setenv("AURALITH_SPEECH", value.c_str(), 1);
-    }
-    ~SpeechEnv() {
-        if (old_) {
-            setenv("AURALITH_SPEECH", old_->c_str(), 1);
-        } else {
-            unsetenv("AURALITH_SPEECH");
-        }
-    }
-    SpeechEnv(const SpeechEnv&) = delete;
-    SpeechEnv& operator=(const SpeechEnv&) = delete;
-
-private:
-    std::optional<std::string> old_;
-};
-
-std::filesystem::path temp_file(const std::string& stem) {
-    return std::filesystem::temp_directory_path() / (stem + "-" + std::to_string(::getpid()) + ".txt");
-}
-
-std::string read_all(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
+using auralith::testing::read_file;
+using auralith::testing::ScopedEnv;
+using auralith::testing::TempDir;
 
 TEST(TrimTest, UnicodeWhiteSpaceAtBothEnds) {
     struct Case {
@@ -72,7 +44,7 @@ TEST(TrimTest, UnicodeWhiteSpaceAtBothEnds) {
 }
 
 TEST(SpeechTest, HistoryAndInterruptCounterFollowTheTrimmedTexts) {
-    SpeechEnv env("none");
+    ScopedEnv env("AURALITH_SPEECH", "none");
     Speech speech(true, true);
     EXPECT_EQ(speech.backend_name(), "none");
     speech.speak("  uno ", true);
@@ -91,7 +63,7 @@ TEST(SpeechTest, HistoryAndInterruptCounterFollowTheTrimmedTexts) {
 }
 
 TEST(SpeechTest, WithoutHistoryNothingIsKept) {
-    SpeechEnv env("none");
+    ScopedEnv env("AURALITH_SPEECH", "none");
     Speech speech(false, true);
     speech.speak("uno", true);
     EXPECT_TRUE(speech.history().empty());
@@ -99,10 +71,10 @@ TEST(SpeechTest, WithoutHistoryNothingIsKept) {
 }
 
 TEST(SpeechTest, FileBackendWritesOneEscapedLinePerCallInOrder) {
-    const auto path = temp_file("speech-file");
-    std::filesystem::remove(path);
+    const TempDir temp("speech-file");
+    const auto path = temp.path() / "spoken.txt";
     {
-        SpeechEnv env("file:" + path.string());
+        ScopedEnv env("AURALITH_SPEECH", "file:" + path.string());
         Speech speech(true, true);
         speech.set_language("es");
         speech.speak("  Hola, Zumbillo. ", true);
@@ -113,23 +85,22 @@ TEST(SpeechTest, FileBackendWritesOneEscapedLinePerCallInOrder) {
         speech.speak("fin", true);
         Speech copy = speech;  // only the last handle stops the worker
     }
-    EXPECT_EQ(read_all(path),
+    EXPECT_EQ(read_file(path),
               "speak\t1\tHola, Zumbillo.\n"
               "speak\t0\ttab\\there\\nline \\\\ back\\rend\n"
               "speak\t1\tfin\n");
-    std::filesystem::remove(path);
 }
 
 TEST(SpeechTest, BackendNameFollowsTheWorker) {
-    const auto path = temp_file("speech-name");
-    SpeechEnv env("file:" + path.string());
+    const TempDir temp("speech-name");
+    const auto path = temp.path() / "spoken.txt";
+    ScopedEnv env("AURALITH_SPEECH", "file:" + path.string());
     Speech speech(false, true);
     // The worker names its backend once it has started; wait for it, without a timing assertion.
     for (int i = 0; i < 500 && speech.backend_name() != "file"; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(speech.backend_name(), "file");
-    std::filesystem::remove(path);
 }
 
 }  // namespace
