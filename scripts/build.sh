@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder: scripts/build.sh <folder> [release|asan]
+# NAIPORA_JOBS limits the parallel compile jobs (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${1:-build}"
@@ -14,4 +15,4 @@ if command -v ninja >/dev/null 2>&1; then gen=(-G Ninja); fi
 if [ ! -f "$root/$dir/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$root/$dir" "${gen[@]}" "${flags[@]}" >/dev/null
 fi
-cmake --build "$root/$dir" -j"$(nproc)"
+cmake --build "$root/$dir" -j"${NAIPORA_JOBS:-$(nproc)}"
