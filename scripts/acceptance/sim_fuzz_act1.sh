@@ -4,9 +4,9 @@
 set -euo pipefail
 build="$1"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=${2:-.}/scripts/lsan.supp}"
-out="$("$build/naipora-sim" --fuzz 2000 --seed-base 1 --act 1)"
+out="$("$build/naipora-sim" --fuzz 3000 --seed-base 1 --act 1)"
 echo "$out"
 case "$out" in
-  *"2000 fights, 0 invariant violations, 0 fatal"*) ;;
+  *"3000 fights, 0 invariant violations, 0 fatal"*) ;;
   *) echo "sim_fuzz_act1: unexpected summary" >&2; exit 1 ;;
 esac

@@ -45,6 +45,23 @@ void hand_into_draw_pile_and_shuffle(Combat& c) {
     c.push_event(combat_event::Reshuffled{});
 }
 
+std::vector<std::uint32_t> pile_instances(const std::vector<CombatCard>& pile) {
+    std::vector<std::uint32_t> out;
+    out.reserve(pile.size());
+    for (const CombatCard& card : pile) out.push_back(card.instance);
+    return out;
+}
+
+void grant_eco(Combat& c) { c.apply_status(player_ref(), Status::Eco, 1); }
+
+void grant_pasa_de_largo(Combat& c) { c.apply_status(player_ref(), Status::PasaDeLargo, 1); }
+
+void raise_doble_dano(Combat& c, std::int32_t by) {
+    const std::int32_t now = std::max(0, saturate_add(c.player_status(Status::DobleDano), by));
+    c.set_status(player_ref(), Status::DobleDano, now);
+    c.push_event(combat_event::StatusChanged{Status::DobleDano, by, now, player_ref()});
+}
+
 std::optional<std::string_view> last_played_card_id(const Combat& c) {
     for (auto it = c.events.rbegin(); it != c.events.rend(); ++it) {
         if (const auto* played = std::get_if<combat_event::CardPlayed>(&*it)) return played->id;

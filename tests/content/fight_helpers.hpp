@@ -20,6 +20,7 @@ struct FightSpec {
     std::int32_t max_hp = 70;
     std::int32_t gold = 99;
     Region region = Region::Espana;  // no generator step for the speech variant
+    std::uint8_t auto_rhythm = 1;    // 0: rhythm cards ask for the player's hits
 };
 
 inline Combat make_fight(const FightSpec& spec) {
@@ -32,7 +33,7 @@ inline Combat make_fight(const FightSpec& spec) {
     s.max_hp = spec.max_hp;
     s.gold = spec.gold;
     s.region = spec.region;
-    s.auto_rhythm = 1;
+    s.auto_rhythm = spec.auto_rhythm;
     return Combat::create(std::move(s));
 }
 

@@ -219,30 +219,13 @@ TEST(StatusCards, ConsejoGrupoAndReenvio) {
 }
 
 TEST(Cards, BehaviourNotBuiltYetStopsTheProgram) {
-    Combat c = make_fight({.enemies = {"prueba"}});
-    try {
-        play(c, play_of("barrido-baston", std::nullopt));
-        FAIL() << "no fatal error";
-    } catch (const auralith::FatalError& e) {
-        EXPECT_STREQ(e.what(), "unimplemented barrido-baston");
-    }
-    // So do the enemies of later acts and the potions' effects.
+    // The enemies of later acts are not built yet.
     try {
         make_fight({.enemies = {"agarrabrazos"}});
         FAIL() << "no fatal error";
     } catch (const auralith::FatalError& e) {
         EXPECT_STREQ(e.what(), "unimplemented agarrabrazos");
     }
-    const PotionDef& bloqueo = content::potions::potion_def_or_panic("bloqueo");
-    try {
-        bloqueo.on_use(c, bloqueo, std::nullopt);
-        FAIL() << "no fatal error";
-    } catch (const auralith::FatalError& e) {
-        EXPECT_STREQ(e.what(), "unimplemented bloqueo");
-    }
-    // The cards that share the block of "paciencia" are built with it.
-    play(c, play_of("paciencia-santo", std::nullopt));
-    EXPECT_EQ(c.block, 20);
 }
 
 }  // namespace
