@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/defs.hpp"
 #include "core/combat.hpp"
 #include "core/combat_setup.hpp"
 
@@ -69,6 +70,56 @@ inline bool has_enemy_note(const Combat& c, std::string_view key) {
 inline std::size_t count_in(const std::vector<CombatCard>& pile, std::string_view id) {
     return static_cast<std::size_t>(
         std::count_if(pile.begin(), pile.end(), [&](const CombatCard& card) { return card.id == id; }));
+}
+
+// A play of the card `id` as its play function receives it.
+inline CardPlay play_of(std::string_view id, std::optional<std::size_t> target, std::uint8_t upgraded = 0,
+                        std::uint32_t instance = 900) {
+    return CardPlay{target, &content::cards::card_def_or_panic(id), instance, upgraded};
+}
+// Calls the card's play function alone, outside the rules.
+inline void play(Combat& c, const CardPlay& p) { p.def->play(c, p); }
+
+inline std::vector<CombatCard>& pile_of(Combat& c, Pile pile) {
+    switch (pile) {
+        case Pile::Draw: return c.draw_pile;
+        case Pile::Discard: return c.discard_pile;
+        case Pile::Exhaust: return c.exhaust_pile;
+        default: return c.hand;
+    }
+}
+
+// A new card at the end of a pile (the top of the draw pile), with no event.
+inline std::uint32_t put(Combat& c, std::string_view id, Pile pile, std::uint8_t upgraded = 0) {
+    const std::uint32_t instance = c.next_card_id++;
+    pile_of(c, pile).push_back(
+        CombatCard{.id = content::cards::card_def_or_panic(id).id, .instance = instance, .upgraded = upgraded});
+    return instance;
+}
+
+// Puts the card in the hand and plays it through the rules, energy provided.
+inline PlayError play_through_rules(Combat& c, std::string_view id, std::optional<std::size_t> target,
+                                    std::uint8_t upgraded = 0) {
+    const std::uint32_t instance = put(c, id, Pile::Hand, upgraded);
+    c.energy = std::max(c.energy, 10);
+    return c.play_card(instance, target);
+}
+
+inline std::vector<std::uint32_t> instances(const std::vector<CombatCard>& pile) {
+    std::vector<std::uint32_t> out;
+    for (const CombatCard& card : pile) out.push_back(card.instance);
+    return out;
+}
+inline std::vector<std::string> ids(const std::vector<CombatCard>& pile) {
+    std::vector<std::string> out;
+    for (const CombatCard& card : pile) out.emplace_back(card.id);
+    return out;
+}
+
+// The choice the fight waits on, as a card pick of this kind (null otherwise).
+template <class T>
+const T* pending_as(const Combat& c) {
+    return c.pending ? std::get_if<T>(&*c.pending) : nullptr;
 }
 
 }  // namespace naipora::testing

@@ -11,16 +11,9 @@ namespace {
 using namespace naipora::testing;
 namespace ev = combat_event;
 
-CardPlay play_of(std::string_view id, std::optional<std::size_t> target, std::uint8_t upgraded = 0,
-                 std::uint32_t instance = 900) {
-    return CardPlay{target, &content::cards::card_def_or_panic(id), instance, upgraded};
-}
-void play(Combat& c, const CardPlay& p) { p.def->play(c, p); }
-
 // A card of this id on top of the draw pile, then drawn.
 std::uint32_t draw_new(Combat& c, std::string_view id, std::uint8_t upgraded = 0) {
-    const std::uint32_t inst = c.next_card_id++;
-    c.draw_pile.push_back(CombatCard{.id = id, .instance = inst, .upgraded = upgraded});
+    const std::uint32_t inst = put(c, id, Pile::Draw, upgraded);
     c.draw(1);
     return inst;
 }
