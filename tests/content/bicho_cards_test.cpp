@@ -12,56 +12,37 @@ namespace {
 using namespace naipora::testing;
 namespace ev = combat_event;
 
-std::int32_t lost(const Combat& c, std::size_t e) { return c.enemies[e].max_hp - c.enemies[e].hp; }
-
 TEST(BichoCards, DamageBlockAndStatuses) {
-    struct Case {
-        const char* id;
-        std::uint8_t upgraded;
-        std::int32_t lost0, lost1, block;
-        Status status = Status::Fuerza;  // Fuerza with value 0: nothing to check
-        FighterRef who = FighterRef::player();
-        std::int32_t value = 0;
-    };
     const FighterRef e0 = FighterRef::enemy(0), e1 = FighterRef::enemy(1), me = FighterRef::player();
-    const Case cases[] = {
-        {"bicho-spam", 0, 6, 0, 0},
-        {"bicho-administrador", 0, 0, 0, 10, Status::Silenciado, e0, 2},
-        {"bicho-administrador", 1, 0, 0, 14, Status::Silenciado, e0, 2},
-        {"bicho-captcha", 0, 0, 0, 0, Status::Esquiva, me, 2},
-        {"bicho-captcha", 1, 0, 0, 0, Status::Esquiva, me, 3},
-        {"bicho-no-va", 0, 7, 0, 0, Status::Debil, e0, 1},
-        {"bicho-no-va", 1, 10, 0, 0, Status::Debil, e0, 1},
-        {"bicho-agarrabrazos", 0, 0, 0, 5, Status::Arrastrado, e0, 1},
-        {"bicho-agarrabrazos", 1, 0, 0, 8, Status::Arrastrado, e0, 1},
-        {"bicho-admirador", 0, 0, 0, 0, Status::Vulnerable, e1, 2},
-        {"bicho-admirador", 1, 0, 0, 0, Status::Vulnerable, e1, 3},
-        {"bicho-patinete", 1, 0, 0, 0, Status::Espinas, me, 5},
-        {"bicho-tocaperros", 0, 0, 0, 0, Status::Debil, e0, 2},
-        {"bicho-tocaperros", 1, 0, 0, 0, Status::Debil, e0, 3},
-        {"bicho-terraza", 0, 0, 0, 12, Status::Espinas, me, 2},
-        {"bicho-terraza", 1, 0, 0, 15, Status::Espinas, me, 2},
-        {"bicho-captador", 0, 0, 0, 0, Status::EnergiaSiguiente, me, 2},
-        {"bicho-conductor", 0, 0, 0, 0, Status::PasaDeLargo, me, 1},
-        {"bicho-experto", 0, 0, 0, 0, Status::FuerzaTemporal, e1, -2},
-        {"bicho-experto", 1, 0, 0, 0, Status::FuerzaTemporal, e0, -3},
-        {"bicho-velocista", 0, 8, 0, 0},
-        {"bicho-velocista", 1, 10, 0, 0},
-        {"bicho-ponente", 0, 0, 0, 0, Status::Burocracia, e1, 3},
-        {"bicho-ponente", 1, 0, 0, 0, Status::Burocracia, e0, 5},
-        {"bicho-aplaudidor", 0, 0, 0, 0, Status::FuerzaTemporal, me, 2},
-        {"bicho-aplaudidor", 1, 0, 0, 0, Status::FuerzaTemporal, me, 3},
-        {"bicho-overlay", 1, 0, 0, 0, Status::OverlayTurnos, me, 3},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(std::string(k.id) + (k.upgraded ? "+" : ""));
-        Combat c = make_fight({.enemies = {"prueba", "prueba"}, .deck = {"paciencia", "paciencia"}});
-        play(c, play_of(k.id, 0, k.upgraded));
-        EXPECT_EQ(lost(c, 0), k.lost0);
-        EXPECT_EQ(lost(c, 1), k.lost1);
-        EXPECT_EQ(c.block, k.block);
-        if (k.value != 0) EXPECT_EQ(c.status(k.who, k.status), k.value);
-    }
+    check_plays({
+        {"bicho-spam", 0, 6, 0},
+        {"bicho-administrador", 0, 0, 0, 10, 0, Status::Silenciado, e0, 2},
+        {"bicho-administrador", 1, 0, 0, 14, 0, Status::Silenciado, e0, 2},
+        {"bicho-captcha", 0, 0, 0, 0, 0, Status::Esquiva, me, 2},
+        {"bicho-captcha", 1, 0, 0, 0, 0, Status::Esquiva, me, 3},
+        {"bicho-no-va", 0, 7, 0, 0, 0, Status::Debil, e0, 1},
+        {"bicho-no-va", 1, 10, 0, 0, 0, Status::Debil, e0, 1},
+        {"bicho-agarrabrazos", 0, 0, 0, 5, 0, Status::Arrastrado, e0, 1},
+        {"bicho-agarrabrazos", 1, 0, 0, 8, 0, Status::Arrastrado, e0, 1},
+        {"bicho-admirador", 0, 0, 0, 0, 0, Status::Vulnerable, e1, 2},
+        {"bicho-admirador", 1, 0, 0, 0, 0, Status::Vulnerable, e1, 3},
+        {"bicho-patinete", 1, 0, 0, 0, 0, Status::Espinas, me, 5},
+        {"bicho-tocaperros", 0, 0, 0, 0, 0, Status::Debil, e0, 2},
+        {"bicho-tocaperros", 1, 0, 0, 0, 0, Status::Debil, e0, 3},
+        {"bicho-terraza", 0, 0, 0, 12, 0, Status::Espinas, me, 2},
+        {"bicho-terraza", 1, 0, 0, 15, 0, Status::Espinas, me, 2},
+        {"bicho-captador", 0, 0, 0, 0, 0, Status::EnergiaSiguiente, me, 2},
+        {"bicho-conductor", 0, 0, 0, 0, 0, Status::PasaDeLargo, me, 1},
+        {"bicho-experto", 0, 0, 0, 0, 2, Status::FuerzaTemporal, e1, -2},
+        {"bicho-experto", 1, 0, 0, 0, 2, Status::FuerzaTemporal, e0, -3},
+        {"bicho-velocista", 0, 8, 0},
+        {"bicho-velocista", 1, 10, 0},
+        {"bicho-ponente", 0, 0, 0, 0, 1, Status::Burocracia, e1, 3},
+        {"bicho-ponente", 1, 0, 0, 0, 1, Status::Burocracia, e0, 5},
+        {"bicho-aplaudidor", 0, 0, 0, 0, 0, Status::FuerzaTemporal, me, 2},
+        {"bicho-aplaudidor", 1, 0, 0, 0, 0, Status::FuerzaTemporal, me, 3},
+        {"bicho-overlay", 1, 0, 0, 0, 0, Status::OverlayTurnos, me, 3},
+    });
 }
 
 TEST(BichoCards, SideEffects) {
@@ -71,7 +52,7 @@ TEST(BichoCards, SideEffects) {
     put(c, "ruido-cadena", Pile::Hand);
     put(c, "ruido", Pile::Discard);
     play(c, play_of("bicho-spam", 0, 1));
-    EXPECT_EQ(lost(c, 0), 6 + 2 * 6);
+    EXPECT_EQ(hp_lost(c, 0), 6 + 2 * 6);
     EXPECT_TRUE(c.hand.empty());
     EXPECT_EQ(c.discard_pile.size(), 1u);
     // Draws.
@@ -165,7 +146,7 @@ TEST(BichoCards, AudionoteroGrowsWhileKept) {
     c.set_status(FighterRef::player(), Status::Eco, 1);
     c.energy = 5;
     ASSERT_EQ(c.play_card(inst, 0), PlayError::Ok);
-    EXPECT_EQ(lost(c, 0), (5 + 3 * 5) + 5);
+    EXPECT_EQ(hp_lost(c, 0), (5 + 3 * 5) + 5);
     EXPECT_EQ(c.find_card(inst)->counter, 0);
 }
 
@@ -175,7 +156,7 @@ TEST(BichoCards, LeyendaActualizacionProgressesAtTurnStarts) {
     const std::uint32_t inst = put(c, "leyenda-actualizacion", Pile::Hand);
     c.energy = 3;
     ASSERT_EQ(c.play_card(inst, std::nullopt), PlayError::Ok);
-    EXPECT_EQ(lost(c, 0), 0) << "played at once: no progress, no hit";
+    EXPECT_EQ(hp_lost(c, 0), 0) << "played at once: no progress, no hit";
 
     ASSERT_TRUE(c.return_to_hand(inst));
     for (int turn = 0; turn < 5; ++turn) ASSERT_EQ(c.end_turn(), PlayError::Ok);
@@ -185,8 +166,8 @@ TEST(BichoCards, LeyendaActualizacionProgressesAtTurnStarts) {
     EXPECT_EQ(c.find_card(inst)->counter, 4);
     c.energy = 3;
     ASSERT_EQ(c.play_card(inst, std::nullopt), PlayError::Ok);
-    EXPECT_EQ(lost(c, 0), 40);
-    EXPECT_EQ(lost(c, 1), 40);
+    EXPECT_EQ(hp_lost(c, 0), 40);
+    EXPECT_EQ(hp_lost(c, 1), 40);
 }
 
 TEST(BichoCards, BotonPicksItsOutcomeFromTheFightsGenerator) {
@@ -205,7 +186,7 @@ TEST(BichoCards, BotonPicksItsOutcomeFromTheFightsGenerator) {
         play(c, play_of("bicho-boton", 0, 1));
         EXPECT_EQ(note_keys(c), (std::vector<std::string>{notes[outcome]}));
         EXPECT_TRUE(std::holds_alternative<ev::Note>(c.events[0])) << "the note comes before the effect";
-        EXPECT_EQ(lost(c, 0), outcome == 0 ? 11 : 0);
+        EXPECT_EQ(hp_lost(c, 0), outcome == 0 ? 11 : 0);
         EXPECT_EQ(c.block, outcome == 1 ? 11 : 0);
         EXPECT_EQ(c.hand.size(), outcome == 2 ? 3u : 0u);
     }
@@ -401,12 +382,12 @@ TEST(BichoCards, RhythmCardsScoreEachHit) {
             ASSERT_NE(request, nullptr);
             EXPECT_EQ(request->hits, k.hits);
             EXPECT_EQ(request->tempo, k.tempo);
-            EXPECT_EQ(lost(c, 0), 0) << "nothing before the answer";
+            EXPECT_EQ(hp_lost(c, 0), 0) << "nothing before the answer";
             c.resolve_rhythm(k.answer);
         }
         EXPECT_EQ(events_of<ev::RhythmSummary>(c), (std::vector<ev::RhythmSummary>{{k.hits, k.perfect}}));
-        EXPECT_EQ(lost(c, 0), k.lost0);
-        EXPECT_EQ(lost(c, 1), k.lost1);
+        EXPECT_EQ(hp_lost(c, 0), k.lost0);
+        EXPECT_EQ(hp_lost(c, 1), k.lost1);
     }
 }
 
@@ -416,12 +397,12 @@ TEST(BichoCards, RhythmHitsStopWithTheTargetOrTheFight) {
     p.enemies[0].hp = 5;
     ASSERT_EQ(play_through_rules(p, "bicho-perro-suelto", 0), PlayError::Ok);
     EXPECT_EQ(count_of<ev::Damage>(p), 2u);
-    EXPECT_EQ(lost(p, 1), 0);
+    EXPECT_EQ(hp_lost(p, 1), 0);
     // bastonero keeps sweeping the others after one falls, and stops with the fight.
     Combat b = make_fight({.enemies = {"prueba", "prueba"}});
     b.enemies[0].hp = 5;
     ASSERT_EQ(play_through_rules(b, "bicho-bastonero", std::nullopt), PlayError::Ok);
-    EXPECT_EQ(lost(b, 1), 15);
+    EXPECT_EQ(hp_lost(b, 1), 15);
     Combat end = make_fight({.enemies = {"prueba"}});
     end.enemies[0].hp = 5;
     ASSERT_EQ(play_through_rules(end, "bicho-bastonero", std::nullopt), PlayError::Ok);

@@ -15,8 +15,6 @@ using namespace naipora::testing;
 namespace ev = combat_event;
 namespace re = relic_event;
 
-std::int32_t lost(const Combat& c, std::size_t e) { return c.enemies[e].max_hp - c.enemies[e].hp; }
-
 TEST(CardPowers, EachCopyAddsItsAmount) {
     struct Case {
         const char* id;
@@ -163,7 +161,7 @@ TEST(CardReplays, GrabadoraHandsOverAnAudioThatPlays) {
     const std::int32_t energy = c.energy;
     ASSERT_EQ(c.play_card(audio, std::nullopt), PlayError::Ok);
     EXPECT_EQ(c.energy, energy) << "it costs nothing";
-    EXPECT_EQ(lost(c, 0), 4);
+    EXPECT_EQ(hp_lost(c, 0), 4);
     EXPECT_EQ(instances(c.exhaust_pile), (std::vector<std::uint32_t>{audio}));
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Small helpers for the content tests: a fight from a few ids, and readers
 // of its event log.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +75,10 @@ inline std::size_t count_in(const std::vector<CombatCard>& pile, std::string_vie
         std::count_if(pile.begin(), pile.end(), [&](const CombatCard& card) { return card.id == id; }));
 }
 
+inline std::int32_t hp_lost(const Combat& c, std::size_t enemy) {
+    return c.enemies[enemy].max_hp - c.enemies[enemy].hp;
+}
+
 // A play of the card `id` as its play function receives it.
 inline CardPlay play_of(std::string_view id, std::optional<std::size_t> target, std::uint8_t upgraded = 0,
                         std::uint32_t instance = 900) {
@@ -114,6 +121,32 @@ inline std::vector<std::string> ids(const std::vector<CombatCard>& pile) {
     std::vector<std::string> out;
     for (const CombatCard& card : pile) out.emplace_back(card.id);
     return out;
+}
+
+// One play of a card on enemy 0 of a fight against two test enemies, with
+// two cards to draw, and what it leaves.
+struct PlayCase {
+    const char* id;
+    std::uint8_t upgraded;
+    std::int32_t lost0, lost1;  // hp lost by enemies 0 and 1
+    std::int32_t block = 0;
+    std::int32_t saturation = 0;
+    Status status = Status::Fuerza;  // checked when `value` is not 0
+    FighterRef who = FighterRef::player();
+    std::int32_t value = 0;
+};
+
+inline void check_plays(std::initializer_list<PlayCase> cases) {
+    for (const PlayCase& k : cases) {
+        SCOPED_TRACE(std::string(k.id) + (k.upgraded ? "+" : ""));
+        Combat c = make_fight({.enemies = {"prueba", "prueba"}, .deck = {"paciencia", "paciencia"}});
+        play(c, play_of(k.id, 0, k.upgraded));
+        EXPECT_EQ(hp_lost(c, 0), k.lost0);
+        EXPECT_EQ(hp_lost(c, 1), k.lost1);
+        EXPECT_EQ(c.block, k.block);
+        EXPECT_EQ(c.saturation, k.saturation);
+        if (k.value != 0) EXPECT_EQ(c.status(k.who, k.status), k.value);
+    }
 }
 
 // The choice the fight waits on, as a card pick of this kind (null otherwise).

@@ -15,8 +15,6 @@ namespace {
 using namespace naipora::testing;
 namespace ev = combat_event;
 
-std::int32_t lost(const Combat& c, std::size_t e) { return c.enemies[e].max_hp - c.enemies[e].hp; }
-
 // Puts the potion on the belt and uses it.
 PotionError use(Combat& c, std::string_view id, std::optional<std::size_t> target = std::nullopt) {
     c.potions.push_back(content::potions::potion_def_or_panic(id).id);
@@ -62,7 +60,7 @@ TEST(Potions, EffectsOnThePlayer) {
         EXPECT_EQ(c.hp, k.hp);
         EXPECT_EQ(c.saturation, k.saturation);
         if (k.value != 0) EXPECT_EQ(c.player_status(k.status), k.value);
-        EXPECT_EQ(lost(c, 0), 0) << "a target given to an untargeted potion is ignored";
+        EXPECT_EQ(hp_lost(c, 0), 0) << "a target given to an untargeted potion is ignored";
     }
 }
 
@@ -126,8 +124,8 @@ TEST(Potions, EffectsOnEnemies) {
         Combat c = make_fight({.enemies = {"prueba", "prueba"}});
         c.set_status(FighterRef::player(), Status::Fuerza, 5);  // no attack: strength plays no part
         ASSERT_EQ(use(c, k.id, 0), PotionError::Ok);
-        EXPECT_EQ(lost(c, 0), k.lost0);
-        EXPECT_EQ(lost(c, 1), k.lost1);
+        EXPECT_EQ(hp_lost(c, 0), k.lost0);
+        EXPECT_EQ(hp_lost(c, 1), k.lost1);
         EXPECT_EQ(c.enemies[0].status(k.status), k.value0);
         EXPECT_EQ(c.enemies[1].status(k.status), k.value1);
     }

@@ -12,8 +12,6 @@ namespace {
 using namespace naipora::testing;
 namespace ev = combat_event;
 
-std::int32_t lost(const Combat& c, std::size_t e) { return c.enemies[e].max_hp - c.enemies[e].hp; }
-
 // A dummy enemy (the test enemy's hooks) that answers to another id.
 const EnemyDef* dummy_named(std::string_view id) {
     static std::deque<EnemyDef> rows;
@@ -23,45 +21,28 @@ const EnemyDef* dummy_named(std::string_view id) {
 }
 
 TEST(PrimeraCards, AttacksDamageAndStatuses) {
-    struct Case {
-        const char* id;
-        std::uint8_t upgraded;
-        std::int32_t lost0, lost1, saturation;
-        Status status = Status::Fuerza;  // Fuerza: nothing to check
-        FighterRef who = FighterRef::player();
-        std::int32_t value = 0;
-    };
-    const FighterRef e0 = FighterRef::enemy(0);
-    const Case cases[] = {
-        {"barrido-baston", 0, 4, 4, 0},
-        {"barrido-baston", 1, 6, 6, 0},
-        {"eco-chasquido", 0, 5, 0, 0, Status::ProximoAtaque, FighterRef::player(), 5},
-        {"eco-chasquido", 1, 5, 0, 0, Status::ProximoAtaque, FighterRef::player(), 8},
-        {"comentario-sarcastico", 0, 5, 0, 0, Status::Debil, e0, 1},
-        {"comentario-sarcastico", 1, 7, 0, 0, Status::Debil, e0, 2},
-        {"audio-un-segundo", 0, 4, 0, 0},
-        {"audio-un-segundo", 1, 6, 0, 0},
-        {"pasale-enlace", 0, 6, 0, 0, Status::Aturdido, e0, 0},
-        {"choque-bastones", 0, 16, 0, 0},
-        {"choque-bastones", 1, 20, 0, 0},
-        {"velocidad-cien", 0, 8, 0, 1},
-        {"velocidad-cien", 1, 12, 0, 1},
-        {"sarcasmo-experto", 0, 18, 0, 2},
-        {"sarcasmo-experto", 1, 24, 0, 2},
-        {"bloquear-reportar", 0, 30, 0, 0},
-        {"bloquear-reportar", 1, 40, 0, 0},
-        {"etiquetar-boton", 0, 0, 0, 0, Status::Vulnerable, e0, 2},
-        {"etiquetar-boton", 1, 0, 0, 0, Status::Vulnerable, e0, 3},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(std::string(k.id) + (k.upgraded ? "+" : ""));
-        Combat c = make_fight({.enemies = {"prueba", "prueba"}});
-        play(c, play_of(k.id, 0, k.upgraded));
-        EXPECT_EQ(lost(c, 0), k.lost0);
-        EXPECT_EQ(lost(c, 1), k.lost1);
-        EXPECT_EQ(c.saturation, k.saturation);
-        if (k.status != Status::Fuerza) EXPECT_EQ(c.status(k.who, k.status), k.value);
-    }
+    const FighterRef e0 = FighterRef::enemy(0), me = FighterRef::player();
+    check_plays({
+        {"barrido-baston", 0, 4, 4},
+        {"barrido-baston", 1, 6, 6},
+        {"eco-chasquido", 0, 5, 0, 0, 0, Status::ProximoAtaque, me, 5},
+        {"eco-chasquido", 1, 5, 0, 0, 0, Status::ProximoAtaque, me, 8},
+        {"comentario-sarcastico", 0, 5, 0, 0, 0, Status::Debil, e0, 1},
+        {"comentario-sarcastico", 1, 7, 0, 0, 0, Status::Debil, e0, 2},
+        {"audio-un-segundo", 0, 4, 0},
+        {"audio-un-segundo", 1, 6, 0},
+        {"pasale-enlace", 0, 6, 0},
+        {"choque-bastones", 0, 16, 0},
+        {"choque-bastones", 1, 20, 0},
+        {"velocidad-cien", 0, 8, 0, 0, 1},
+        {"velocidad-cien", 1, 12, 0, 0, 1},
+        {"sarcasmo-experto", 0, 18, 0, 0, 2},
+        {"sarcasmo-experto", 1, 24, 0, 0, 2},
+        {"bloquear-reportar", 0, 30, 0},
+        {"bloquear-reportar", 1, 40, 0},
+        {"etiquetar-boton", 0, 0, 0, 0, 0, Status::Vulnerable, e0, 2},
+        {"etiquetar-boton", 1, 0, 0, 0, 0, Status::Vulnerable, e0, 3},
+    });
     // The label also reveals the intent and says so.
     Combat c = make_fight({.enemies = {"prueba"}});
     play(c, play_of("etiquetar-boton", 0));
@@ -91,7 +72,7 @@ TEST(PrimeraCards, LeeteManualCountsTheDiscardPile) {
         for (int i = 0; i < k.discarded; ++i) put(c, "paciencia", Pile::Discard);
         c.set_status(FighterRef::player(), Status::Fuerza, k.fuerza);
         play(c, play_of("leete-manual", 0, k.upgraded));
-        EXPECT_EQ(lost(c, 0), k.lost) << k.discarded << " discarded, fuerza " << k.fuerza;
+        EXPECT_EQ(hp_lost(c, 0), k.lost) << k.discarded << " discarded, fuerza " << k.fuerza;
     }
 }
 
@@ -130,7 +111,7 @@ TEST(PrimeraCards, NadaSinNosotrosHitsHarderTheMoreThereAre) {
         c.enemies[1].def = dummy_named("comite-secretaria");
         c.enemies[2].def = dummy_named("comite-consultoria");
         play(c, play_of("nada-sin-nosotros", std::nullopt, upgraded));
-        for (std::size_t e = 0; e < 3; ++e) EXPECT_EQ(lost(c, e), each);
+        for (std::size_t e = 0; e < 3; ++e) EXPECT_EQ(hp_lost(c, e), each);
         const auto notes = events_of<ev::EnemyNote>(c);
         ASSERT_EQ(notes.size(), 1u);
         EXPECT_EQ(notes[0].enemy, 0u);
@@ -139,8 +120,8 @@ TEST(PrimeraCards, NadaSinNosotrosHitsHarderTheMoreThereAre) {
     // Two ordinary enemies: 5 x 2, and no note.
     Combat c = make_fight({.enemies = {"prueba", "prueba"}});
     play(c, play_of("nada-sin-nosotros", std::nullopt));
-    EXPECT_EQ(lost(c, 0), 10);
-    EXPECT_EQ(lost(c, 1), 10);
+    EXPECT_EQ(hp_lost(c, 0), 10);
+    EXPECT_EQ(hp_lost(c, 1), 10);
     EXPECT_TRUE(enemy_note_keys(c).empty());
 }
 

@@ -11,13 +11,11 @@ namespace {
 using namespace naipora::testing;
 namespace ev = combat_event;
 
-std::int32_t lost(const Combat& c, std::size_t e) { return c.enemies[e].max_hp - c.enemies[e].hp; }
-
 TEST(SalaCards, DoblePostKeepsOneCopyInCirculation) {
     for (const std::uint8_t upgraded : {0, 1}) {
         Combat c = make_fight({.enemies = {"prueba"}});
         ASSERT_EQ(play_through_rules(c, "doble-post", 0, upgraded), PlayError::Ok);
-        EXPECT_EQ(lost(c, 0), upgraded ? 7 : 5);
+        EXPECT_EQ(hp_lost(c, 0), upgraded ? 7 : 5);
         ASSERT_EQ(c.exhaust_pile.size(), 1u) << "the played copy";
         ASSERT_EQ(c.discard_pile.size(), 1u) << "a fresh copy";
         EXPECT_EQ(c.discard_pile[0].id, "doble-post");
@@ -40,7 +38,7 @@ TEST(SalaCards, AttacksDamageAndStatuses) {
         SCOPED_TRACE(std::string(k.id) + (k.upgraded ? "+" : ""));
         Combat c = make_fight({.enemies = {"prueba"}});
         play(c, play_of(k.id, 0, k.upgraded));
-        EXPECT_EQ(lost(c, 0), k.lost);
+        EXPECT_EQ(hp_lost(c, 0), k.lost);
         EXPECT_EQ(c.saturation, k.saturation);
         EXPECT_EQ(c.player_status(Status::Vulnerable), k.vulnerable) << "capital letters expose the writer";
     }
@@ -65,8 +63,8 @@ TEST(SalaCards, UsaBuscadorHitsTheAskersTwice) {
         c.enemies[2].alive = 0;
         c.enemies[2].hp = 0;
         play(c, play_of("usa-buscador", std::nullopt, upgraded));
-        EXPECT_EQ(lost(c, 0), other);
-        EXPECT_EQ(lost(c, 1), asker);
+        EXPECT_EQ(hp_lost(c, 0), other);
+        EXPECT_EQ(hp_lost(c, 1), asker);
         EXPECT_EQ(c.enemies[2].hp, 0) << "the dead are left alone";
     }
 }
@@ -75,7 +73,7 @@ TEST(SalaCards, MejorLectorEnemiesStrikeEachOther) {
     // Alone, an enemy strikes itself after the sweep.
     Combat one = make_fight({.enemies = {"prueba"}});
     play(one, play_of("mejor-lector", std::nullopt));
-    EXPECT_EQ(lost(one, 0), 6 + 3);
+    EXPECT_EQ(hp_lost(one, 0), 6 + 3);
     const auto self = events_of<ev::Damage>(one);
     ASSERT_EQ(self.size(), 2u);
     EXPECT_EQ(self[1].source, FighterRef::enemy(0));
@@ -101,7 +99,7 @@ TEST(SalaCards, MejorLectorEnemiesStrikeEachOther) {
         if (!d.source.is_player()) blows.push_back(d.source);
     EXPECT_EQ(blows, sources);
     const std::int32_t swept = static_cast<std::int32_t>((8 + 5) * 0.75f);
-    for (std::size_t e = 0; e < 3; ++e) EXPECT_EQ(lost(c, e), swept + 3);
+    for (std::size_t e = 0; e < 3; ++e) EXPECT_EQ(hp_lost(c, e), swept + 3);
 }
 
 TEST(SalaCards, ReflotarHiloBringsBackTheTopOfTheDiscardPile) {

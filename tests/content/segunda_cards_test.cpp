@@ -11,47 +11,27 @@ namespace {
 using namespace naipora::testing;
 namespace ev = combat_event;
 
-std::int32_t lost(const Combat& c, std::size_t e) { return c.enemies[e].max_hp - c.enemies[e].hp; }
-
 TEST(SegundaCards, AttacksDamageAndStatuses) {
-    struct Case {
-        const char* id;
-        std::uint8_t upgraded;
-        std::int32_t lost0, lost1;
-        Status status = Status::Fuerza;  // Fuerza: nothing to check
-        FighterRef who = FighterRef::player();
-        std::int32_t value = 0;
-        std::int32_t saturation = 0;
-    };
-    const FighterRef e0 = FighterRef::enemy(0);
-    const Case cases[] = {
+    const FighterRef e0 = FighterRef::enemy(0), me = FighterRef::player();
+    check_plays({
         {"doble-toque", 0, 8, 0},
         {"doble-toque", 1, 10, 0},
         {"tres-dedos", 0, 6, 3},
         {"tres-dedos", 1, 8, 4},
-        {"queja-formal", 0, 2, 0, Status::Burocracia, e0, 5},
-        {"queja-formal", 1, 2, 0, Status::Burocracia, e0, 7},
+        {"queja-formal", 0, 2, 0, 0, 0, Status::Burocracia, e0, 5},
+        {"queja-formal", 1, 2, 0, 0, 0, Status::Burocracia, e0, 7},
         {"toque-firme", 0, 8, 0},
         {"toque-firme", 1, 11, 0},
-        {"chasquido-doble", 0, 2, 2, Status::ProximoAtaque, FighterRef::player(), 3},
-        {"chasquido-doble", 1, 3, 3, Status::ProximoAtaque, FighterRef::player(), 3},
-        {"bastonazo-espinilla", 0, 9, 0, Status::Vulnerable, e0, 2},
-        {"bastonazo-espinilla", 1, 12, 0, Status::Vulnerable, e0, 3},
+        {"chasquido-doble", 0, 2, 2, 0, 0, Status::ProximoAtaque, me, 3},
+        {"chasquido-doble", 1, 3, 3, 0, 0, Status::ProximoAtaque, me, 3},
+        {"bastonazo-espinilla", 0, 9, 0, 0, 0, Status::Vulnerable, e0, 2},
+        {"bastonazo-espinilla", 1, 12, 0, 0, 0, Status::Vulnerable, e0, 3},
         {"cruzar-sin-ayuda", 0, 14, 0},
         {"cruzar-sin-ayuda", 1, 18, 0},
-        {"que-te-describan", 0, 0, 0, Status::Debil, e0, 1},
-        {"que-te-describan", 1, 0, 0, Status::Debil, e0, 2},
-        {"contestar-audio", 0, 0, 0, Status::Fuerza, FighterRef::player(), 0, 2},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(std::string(k.id) + (k.upgraded ? "+" : ""));
-        Combat c = make_fight({.enemies = {"prueba", "prueba"}});
-        play(c, play_of(k.id, 0, k.upgraded));
-        EXPECT_EQ(lost(c, 0), k.lost0);
-        EXPECT_EQ(lost(c, 1), k.lost1);
-        EXPECT_EQ(c.saturation, k.saturation);
-        if (k.status != Status::Fuerza) EXPECT_EQ(c.status(k.who, k.status), k.value);
-    }
+        {"que-te-describan", 0, 0, 0, 0, 0, Status::Debil, e0, 1},
+        {"que-te-describan", 1, 0, 0, 0, 0, Status::Debil, e0, 2},
+        {"contestar-audio", 0, 0, 0, 0, 2},
+    });
 }
 
 TEST(SegundaCards, HitsStopAtADeadTarget) {
@@ -65,8 +45,8 @@ TEST(SegundaCards, HitsStopAtADeadTarget) {
     t.enemies[1].hp = 6;
     play(t, play_of("tres-dedos", 1));
     EXPECT_EQ(t.enemies[1].alive, 0);
-    EXPECT_EQ(lost(t, 0), 3);
-    EXPECT_EQ(lost(t, 2), 3);
+    EXPECT_EQ(hp_lost(t, 0), 3);
+    EXPECT_EQ(hp_lost(t, 2), 3);
     // queja-formal: a dead target gets no burocracia.
     Combat q = make_fight({.enemies = {"prueba"}});
     q.enemies[0].hp = 2;
@@ -106,7 +86,7 @@ TEST(SegundaCards, DamageFromTheFightsCounts) {
         c.set_status(FighterRef::player(), Status::Arrastrado, k.arrastrado);
         c.enemy_spoke[0] = k.spoke ? 1 : 0;
         play(c, play_of(k.id, 0, k.upgraded));
-        EXPECT_EQ(lost(c, 0), k.lost);
+        EXPECT_EQ(hp_lost(c, 0), k.lost);
         if (k.arrastrado > 0) {
             EXPECT_EQ(c.player_status(Status::Arrastrado), 0);
             EXPECT_EQ(note_keys(c), (std::vector<std::string>{"combate-cruzas-solo"}));
@@ -116,7 +96,7 @@ TEST(SegundaCards, DamageFromTheFightsCounts) {
     Combat c = make_fight({.enemies = {"prueba"}});
     c.enemy_spoke.clear();
     play(c, play_of("eso-ya-lo-sabia", 0));
-    EXPECT_EQ(lost(c, 0), 7);
+    EXPECT_EQ(hp_lost(c, 0), 7);
 }
 
 TEST(SegundaCards, Burocracia) {
@@ -169,7 +149,7 @@ TEST(SegundaCards, DictadoVozHitsEnemiesDrawnFromTheFightsGenerator) {
     for (int k = 0; k < 3; ++k) hits[expected.below_u64(3)] += 5;
     play(c, play_of("dictado-voz", std::nullopt, 1));
     EXPECT_EQ(c.rng, expected.state);
-    for (std::size_t e = 0; e < 3; ++e) EXPECT_EQ(lost(c, e), hits[e]) << e;
+    for (std::size_t e = 0; e < 3; ++e) EXPECT_EQ(hp_lost(c, e), hits[e]) << e;
 
     // One enemy dying on the first hit: the other repetitions find nobody.
     Combat one = make_fight({.enemies = {"prueba"}});
@@ -334,7 +314,7 @@ TEST(SegundaCards, EcoPasilloMakesTheNextCardResolveTwice) {
     ASSERT_EQ(play_through_rules(c, "eco-pasillo", std::nullopt), PlayError::Ok);
     EXPECT_EQ(count_in(c.exhaust_pile, "eco-pasillo"), 1u);
     ASSERT_EQ(play_through_rules(c, "toque-baston", 0), PlayError::Ok);
-    EXPECT_EQ(lost(c, 0), 12);
+    EXPECT_EQ(hp_lost(c, 0), 12);
 }
 
 }  // namespace
