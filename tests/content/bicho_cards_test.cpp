@@ -79,6 +79,20 @@ TEST(BichoCards, SideEffects) {
     EXPECT_EQ(c.hand.size(), 6u);
 }
 
+TEST(BichoCards, ConfirmoGrowsWithTheCardsPlayedBeforeIt) {
+    struct Case {
+        std::uint8_t upgraded;
+        std::uint32_t cards_this_turn;
+        std::int32_t lost;
+    };
+    for (const Case k : {Case{0, 0, 4}, Case{0, 1, 4}, Case{0, 3, 8}, Case{1, 3, 10}}) {
+        Combat c = make_fight({.enemies = {"prueba"}});
+        c.cards_this_turn = k.cards_this_turn;
+        play(c, play_of("bicho-confirmo", 0, k.upgraded));
+        EXPECT_EQ(hp_lost(c, 0), k.lost) << k.cards_this_turn;
+    }
+}
+
 TEST(BichoCards, PreguntonStunsThenHealsItsTarget) {
     struct Case {
         std::uint8_t upgraded;
