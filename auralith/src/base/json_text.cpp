@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <system_error>
 
 namespace auralith::json {
@@ -123,12 +124,46 @@ void write_value(std::string& out, const J& v, int indent, bool pretty_form) {
     }
 }
 
+// Watches the parser's events for a key given twice in one object. The keys
+// of the objects still open are kept in one flat list; objects are small.
 template <class J>
-std::optional<J> parse_strict_impl(std::string_view text) {
+class DuplicateKeyWatch {
+public:
+    bool operator()(int /*depth*/, nlohmann::detail::parse_event_t event, J& parsed) {
+        using E = nlohmann::detail::parse_event_t;
+        if (event == E::object_start) {
+            starts_.push_back(keys_.size());
+        } else if (event == E::object_end) {
+            keys_.resize(starts_.back());
+            starts_.pop_back();
+        } else if (event == E::key) {
+            const auto& key = parsed.template get_ref<const std::string&>();
+            for (std::size_t i = starts_.back(); i < keys_.size(); ++i)
+                if (keys_[i] == key) found_ = true;
+            keys_.push_back(key);
+        }
+        return true;
+    }
+    bool found() const { return found_; }
+
+private:
+    std::vector<std::string> keys_;
+    std::vector<std::size_t> starts_;
+    bool found_ = false;
+};
+
+template <class J>
+std::optional<J> parse_strict_impl(std::string_view text, const StrictOptions& options = {}) {
     if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
         static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
         return std::nullopt;
     if (!utf8_valid(text)) return std::nullopt;
+    if (options.refuse_duplicate_keys) {
+        DuplicateKeyWatch<J> watch;
+        J value = J::parse(text.begin(), text.end(), std::ref(watch), /*allow_exceptions=*/false);
+        if (value.is_discarded() || watch.found()) return std::nullopt;
+        return value;
+    }
     J value = J::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) return std::nullopt;
     return value;
@@ -304,6 +339,9 @@ Writer& Writer::raw(const OrderedValue& v) {
 }
 
 std::optional<Value> parse_strict(std::string_view text) { return parse_strict_impl<Value>(text); }
+std::optional<Value> parse_strict(std::string_view text, const StrictOptions& options) {
+    return parse_strict_impl<Value>(text, options);
+}
 std::optional<OrderedValue> parse_strict_ordered(std::string_view text) {
     return parse_strict_impl<OrderedValue>(text);
 }
