@@ -8,12 +8,6 @@ std::optional<Value> parse(std::string_view text) {
     return auralith::json::parse_strict(text, {.refuse_duplicate_keys = true});
 }
 
-bool read(const Value& v, bool& out) {
-    if (!v.is_boolean()) return false;
-    out = v.get<bool>();
-    return true;
-}
-
 bool read(const Value& v, std::string& out) {
     if (!v.is_string()) return false;
     out = v.get_ref<const std::string&>();

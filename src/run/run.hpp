@@ -17,6 +17,7 @@
 // Ids unknown to the content tables stay in the record as they were.
 //
 // Main thread only. Copies are deep (every list and text is copied).
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
