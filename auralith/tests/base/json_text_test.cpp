@@ -95,7 +95,7 @@ TEST(JsonText, DuplicateKeysRefusedOnlyWhenAsked) {
     // Equal keys in different objects, or a key equal to a value, are no repeat.
     EXPECT_TRUE(json::parse_strict("{\"a\":{\"a\":1},\"b\":{\"a\":\"a\"}}", refuse));
     EXPECT_TRUE(json::parse_strict("[{\"a\":1},{\"a\":2}]", refuse));
-    // A repeat in an inner object that has closed is still found.
+    // A repeat after an inner object has closed is still found.
     EXPECT_FALSE(json::parse_strict("{\"o\":{\"k\":1},\"p\":0,\"p\":1}", refuse));
     // Every other strict rule still holds.
     EXPECT_FALSE(json::parse_strict("{\"a\":1}x", refuse));
