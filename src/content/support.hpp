@@ -105,9 +105,14 @@ void heal_enemy(Combat& c, std::size_t i, std::int32_t n);
 // Shared by the dead-or-wrong-card hooks: "unimplemented <id>".
 [[noreturn]] void unimplemented(std::string_view id);
 
-// The hand goes, in hand order, to the end of the draw pile; the draw pile is
-// shuffled with the fight's shuffle and Reshuffled is pushed.
-void hand_into_draw_pile_and_shuffle(Combat& c);
+// Hp the player loses outside the damage rules (curses, a red light): the
+// loss, its Damage event from nobody, then the relics' lost-hp event and the
+// end check. Returns the hp lost.
+std::int32_t player_loses_hp_directly(Combat& c, std::int32_t amount);
+// The hand or the discard pile goes, in order, to the end of the draw pile;
+// the whole draw pile is shuffled with the fight's shuffle and Reshuffled is
+// pushed (also when nothing moved).
+void pile_into_draw_pile_and_shuffle(Combat& c, Pile from);
 // The card id of the newest CardPlayed event in the log, if any.
 std::optional<std::string_view> last_played_card_id(const Combat& c);
 
