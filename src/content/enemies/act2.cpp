@@ -73,9 +73,11 @@ void admirador_act(Combat& c, std::size_t i) {
 void patinete_spawn(Combat& c, std::size_t i) { c.set_status(enemy_ref(i), Status::Espinas, 3); }
 
 Intent patinete_plan(Combat& c, std::size_t i) {
+    const bool odd_turn = enemy_at(c, i).turns % 2 != 0;
+    // Only the first living patinete calls another one.
     const std::vector<std::size_t> living = util::living_with_id(c, kPatinete);
     const bool caller = !living.empty() && living.front() == i;
-    if (caller && count_with_id(c, kPatinete) <= 2 && enemy_at(c, i).turns % 2 != 0) {
+    if (caller && count_with_id(c, kPatinete) <= 2 && odd_turn) {
         return move("aparece-otro", IntentKind::Aviso).with("dano", 2);
     }
     return move("obstaculo", IntentKind::Ataque).damage(2, 1);
