@@ -16,13 +16,6 @@ using content::support::move;
 namespace ev = combat_event;
 namespace ee = enemy_event;
 
-using Notes = std::vector<std::pair<std::string, std::vector<NamedValue>>>;
-Notes notes_of(const Combat& c) {
-    Notes out;
-    for (const auto& n : events_of<ev::EnemyNote>(c)) out.emplace_back(n.key, n.args);
-    return out;
-}
-
 // Every planned intent of the enemy's first actions, numbers and flags included.
 TEST(Act2, MoveCycles) {
     struct Case {
@@ -67,10 +60,7 @@ TEST(Act2, MoveCycles) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.id);
         Combat c = make_fight({.enemies = {k.id}, .hp = 999, .max_hp = 999});
-        for (std::size_t m = 0; m < k.moves.size(); ++m) {
-            EXPECT_EQ(c.enemies[0].intent, k.moves[m]) << "move " << m << ": " << c.enemies[0].intent.name;
-            act(c, 0);
-        }
+        EXPECT_EQ(planned_intents(c, 0, k.moves.size()), k.moves);
     }
 }
 
@@ -141,8 +131,7 @@ TEST(Admirador, AdmirationHealsTheMostWoundedAndQuestionsAddNoise) {
 
     // The uncomfortable question is a question: the player's desentendido skips it.
     Combat q = make_fight({.enemies = {"admirador"}});
-    q.enemies[0].turns = 1;
-    q.enemies[0].intent = plan(q, 0);
+    replan_at_turn(q, 0, 1);
     q.start();
     q.set_status(FighterRef::player(), Status::Desentendido, 1);
     q.end_turn();
@@ -207,8 +196,7 @@ TEST(Tocaperros, TheDogsOfThePlayer) {
     act(trained, 0);
     EXPECT_EQ(trained.player_status(Status::Debil), 0);
     trained.relics[0].disabled = 1;
-    trained.enemies[0].turns = 0;
-    trained.enemies[0].intent = plan(trained, 0);
+    replan_at_turn(trained, 0, 0);
     act(trained, 0);
     EXPECT_EQ(trained.player_status(Status::Debil), 2) << "a disabled dog protects nothing";
 }
@@ -271,8 +259,7 @@ TEST(Conductor, PassesByAndPunishesSlowBoarding) {
     Combat c = make_fight({.enemies = {"conductor"}});
     act(c, 0);  // "pasa-largo" with no block: nothing
     EXPECT_EQ(count_of<ev::BlockLost>(c), 0u);
-    c.enemies[0].turns = 0;
-    c.enemies[0].intent = plan(c, 0);
+    replan_at_turn(c, 0, 0);
     // While it passes by, the player's attacks do nothing.
     EXPECT_EQ(c.attack(FighterRef::player(), FighterRef::enemy(0), 10, true), 0);
     c.block = 7;
@@ -290,8 +277,7 @@ TEST(Conductor, PassesByAndPunishesSlowBoarding) {
     for (const Case k : {Case{0, 0, 10}, Case{1, 4, 6}, Case{2, 0, 0}}) {
         SCOPED_TRACE(k.cards);
         Combat d = make_fight({.enemies = {"conductor"}});
-        d.enemies[0].turns = 2;
-        d.enemies[0].intent = plan(d, 0);
+        replan_at_turn(d, 0, 2);
         act(d, 0);  // "puertas"
         EXPECT_EQ(d.enemies[0].vars[0], 1);
         d.cards_this_turn = k.cards;
@@ -325,8 +311,7 @@ TEST(Curandero, MiraclesGrowWithFaith) {
 
     Combat hurt = make_fight({.enemies = {"curandero"}});
     hurt.enemies[0].hp = 30;
-    hurt.enemies[0].turns = 2;
-    hurt.enemies[0].intent = plan(hurt, 0);
+    replan_at_turn(hurt, 0, 2);
     act(hurt, 0);
     EXPECT_EQ(hurt.enemies[0].hp, 38) << "never above its max";
 }
@@ -359,8 +344,7 @@ TEST(Aeropuerto, ChairAndGate) {
             g.draw(2);
             for (const std::uint32_t inst : {g.hand[0].instance, g.hand[1].instance}) g.discard_card(inst);
         }
-        g.enemies[0].turns = 3;
-        g.enemies[0].intent = plan(g, 0);
+        replan_at_turn(g, 0, 3);
         g.events.clear();
         act(g, 0);
         EXPECT_TRUE(g.discard_pile.empty());
@@ -421,8 +405,7 @@ TEST(PerroSuelto, BarkingPatternIsDrawnAtEveryPlan) {
 TEST(Gps, RecalculatingHealsAndBlocks) {
     Combat c = make_fight({.enemies = {"gps"}});
     c.enemies[0].hp = 30;
-    c.enemies[0].turns = 3;
-    c.enemies[0].intent = plan(c, 0);
+    replan_at_turn(c, 0, 3);
     act(c, 0);
     EXPECT_EQ(c.enemies[0].hp, 36);
     EXPECT_EQ(c.enemies[0].block, 8);

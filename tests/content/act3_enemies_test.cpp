@@ -19,13 +19,6 @@ using content::support::move;
 namespace ev = combat_event;
 namespace ee = enemy_event;
 
-using Notes = std::vector<std::pair<std::string, std::vector<NamedValue>>>;
-Notes notes_of(const Combat& c) {
-    Notes out;
-    for (const auto& n : events_of<ev::EnemyNote>(c)) out.emplace_back(n.key, n.args);
-    return out;
-}
-
 std::vector<std::string> moves_performed(const Combat& c) {
     std::vector<std::string> out;
     for (const auto& m : events_of<ev::EnemyMove>(c)) out.emplace_back(m.move);
@@ -76,10 +69,7 @@ TEST(Act3, MoveCycles) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.id);
         Combat c = make_fight({.enemies = {k.id}, .hp = 999, .max_hp = 999, .gold = 999});
-        for (std::size_t m = 0; m < k.moves.size(); ++m) {
-            EXPECT_EQ(c.enemies[0].intent, k.moves[m]) << "move " << m << ": " << c.enemies[0].intent.name;
-            act(c, 0);
-        }
+        EXPECT_EQ(planned_intents(c, 0, k.moves.size()), k.moves);
     }
 }
 
@@ -397,8 +387,7 @@ TEST(Influencer, StealsHalfTheBlockAndLikesEveryone) {
     Combat c = make_fight({.enemies = {"prueba", "influencer", "prueba"}});
     c.enemies[2].alive = 0;
     c.enemies[2].hp = 0;
-    c.enemies[1].turns = 2;
-    c.enemies[1].intent = plan(c, 1);
+    replan_at_turn(c, 1, 2);
     act(c, 1);
     EXPECT_EQ(c.enemies[0].status(Status::Fuerza), 2);
     EXPECT_EQ(c.enemies[1].status(Status::Fuerza), 2);
@@ -414,8 +403,7 @@ TEST(Ponente, SlidesAdvanceThreeToFourteenAndStopAt87) {
         std::int32_t expected = 1;
         std::set<std::int32_t> steps;
         for (int k = 0; k < 40; ++k) {
-            c.enemies[0].turns = 0;
-            c.enemies[0].intent = plan(c, 0);
+            replan_at_turn(c, 0, 0);
             EXPECT_EQ(c.enemies[0].intent.param("n"), std::optional<std::int32_t>(expected));
             c.saturation = 0;
             act(c, 0);
@@ -433,8 +421,7 @@ TEST(Ponente, SlidesAdvanceThreeToFourteenAndStopAt87) {
 TEST(Ponente, QuestionsBringNoiseUnlessSilenced) {
     for (const bool silenced : {false, true}) {
         Combat c = make_fight({.enemies = {"ponente"}});
-        c.enemies[0].turns = 1;
-        c.enemies[0].intent = plan(c, 0);
+        replan_at_turn(c, 0, 1);
         if (silenced) c.set_status(FighterRef::enemy(0), Status::Silenciado, 1);
         act(c, 0);
         EXPECT_EQ(count_in(c.draw_pile, "ruido-pregunta"), silenced ? 0u : 2u);
@@ -519,8 +506,7 @@ TEST(Networking, SynergiesShieldEveryLivingEnemy) {
     Combat c = make_fight({.enemies = {"prueba", "networking", "prueba"}});
     c.enemies[0].alive = 0;
     c.enemies[0].hp = 0;
-    c.enemies[1].turns = 2;
-    c.enemies[1].intent = plan(c, 1);
+    replan_at_turn(c, 1, 2);
     act(c, 1);
     EXPECT_EQ(c.enemies[0].block, 0);
     EXPECT_EQ(c.enemies[1].block, 8);

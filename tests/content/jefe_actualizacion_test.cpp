@@ -15,12 +15,6 @@ namespace ev = combat_event;
 
 Intent notificacion() { return move("notificacion", IntentKind::Ataque).damage(6, 1).with("saturacion", 1).spoken(); }
 
-std::vector<std::string_view> event_names(const Combat& c) {
-    std::vector<std::string_view> out;
-    for (const CombatEvent& e : c.events) out.push_back(event_name(e));
-    return out;
-}
-
 std::vector<std::int32_t> progress_notes(const Combat& c, std::string_view key) {
     std::vector<std::int32_t> out;
     for (const auto& n : events_of<ev::EnemyNote>(c))

@@ -21,12 +21,6 @@ Intent irregular(std::int32_t pattern) {
     return move("martillo-irregular", IntentKind::Ataque).damage(3, 5).with("golpes", 5).with("patron", pattern).rhythm(150);
 }
 
-std::vector<std::string_view> event_names(const Combat& c) {
-    std::vector<std::string_view> out;
-    for (const CombatEvent& e : c.events) out.push_back(event_name(e));
-    return out;
-}
-
 TEST(JefeObra, SpawnDrawsAPatternFrom1To31) {
     std::set<std::int32_t> seen;
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
