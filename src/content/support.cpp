@@ -46,13 +46,20 @@ std::int32_t player_loses_hp_directly(Combat& c, std::int32_t amount) {
     return lost;
 }
 
-void pile_into_draw_pile_and_shuffle(Combat& c, Pile from) {
-    std::vector<CombatCard>& pile = from == Pile::Hand ? c.hand : c.discard_pile;
+namespace {
+
+void into_draw_pile_and_shuffle(Combat& c, std::vector<CombatCard>& pile) {
     for (const CombatCard& card : pile) c.draw_pile.push_back(card);
     pile.clear();
     c.shuffle(c.draw_pile);
     c.push_event(combat_event::Reshuffled{});
 }
+
+}  // namespace
+
+void hand_into_draw_pile_and_shuffle(Combat& c) { into_draw_pile_and_shuffle(c, c.hand); }
+
+void discard_into_draw_pile_and_shuffle(Combat& c) { into_draw_pile_and_shuffle(c, c.discard_pile); }
 
 std::optional<std::string_view> last_played_card_id(const Combat& c) {
     for (auto it = c.events.rbegin(); it != c.events.rend(); ++it) {

@@ -315,7 +315,7 @@ void bot_atencion_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     if (!is<enemy_event::PlayerTurnStart>(ev) || enemy_at(c, i).vars[0] != 1) return;
     enemy_at(c, i).vars[0] = 0;
     const std::size_t n = c.hand.size();
-    pile_into_draw_pile_and_shuffle(c, Pile::Hand);
+    hand_into_draw_pile_and_shuffle(c);
     c.draw(n == 0 ? 0 : n - 1);
 }
 

@@ -280,7 +280,7 @@ void aeropuerto_act(Combat& c, std::size_t i) {
         c.enemy_raise_saturation(i, 3);
         c.enemy_attack(i);
     } else if (intent_is(c, i, "puerta")) {
-        pile_into_draw_pile_and_shuffle(c, Pile::Discard);
+        discard_into_draw_pile_and_shuffle(c);
     } else {
         c.enemy_attack(i);
     }
