@@ -1,6 +1,7 @@
 // Speed of the content: the random potion pick, a forecast of the first
-// boss, and whole fights over every act 1 encounter with a simple policy,
-// with the starting deck and with random cards of every group added to it.
+// boss, and whole fights over every encounter of each act with a simple
+// policy, and over act 1's with random cards of every group added to the
+// starting deck.
 #include <benchmark/benchmark.h>
 
 #include "auralith/wyrand.hpp"
@@ -9,6 +10,7 @@
 #include "content/potions/potions.hpp"
 #include "core/combat.hpp"
 #include "core/simple_policy.hpp"
+#include "run/run.hpp"
 
 namespace {
 
@@ -16,9 +18,7 @@ using namespace naipora;
 
 CombatSetup setup_for(const std::vector<std::string_view>& enemies, std::uint64_t seed) {
     CombatSetup s;
-    for (const char* id : {"toque-baston", "toque-baston", "toque-baston", "toque-baston", "toque-baston",
-                           "paciencia", "paciencia", "paciencia", "paciencia", "control", "decir-todo"})
-        s.deck.push_back({id, false});
+    for (const std::string_view id : run::starter_deck()) s.deck.push_back({std::string(id), false});
     for (const std::string_view id : enemies) s.enemies.emplace_back(id);
     s.relics = {{"termo-cafe", 0}};
     s.seed = seed;
@@ -41,10 +41,18 @@ void BM_ForecastFirstBoss(benchmark::State& state) {
 }
 BENCHMARK(BM_ForecastFirstBoss);
 
-void BM_Act1EncounterFights(benchmark::State& state) {
+// Every encounter group of an act, bosses included.
+std::vector<std::vector<std::string_view>> encounter_groups(std::uint8_t act) {
     std::vector<std::vector<std::string_view>> groups;
     for (const CombatKind k : {CombatKind::Normal, CombatKind::Elite, CombatKind::Boss})
-        for (auto& g : naipora::content::enemies::encounters(1, k)) groups.push_back(g);
+        for (auto& g : naipora::content::enemies::encounters(act, k)) groups.push_back(g);
+    return groups;
+}
+
+// Whole fights over every encounter of an act, cycling through the groups
+// with a new seed each fight.
+void encounter_fights(benchmark::State& state, std::uint8_t act) {
+    const auto groups = encounter_groups(act);
     std::uint64_t seed = 1;
     for (auto _ : state) {
         const auto& group = groups[seed % groups.size()];
@@ -55,16 +63,20 @@ void BM_Act1EncounterFights(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_Act1EncounterFights(benchmark::State& state) { encounter_fights(state, 1); }
 BENCHMARK(BM_Act1EncounterFights);
+void BM_Act2EncounterFights(benchmark::State& state) { encounter_fights(state, 2); }
+BENCHMARK(BM_Act2EncounterFights);
+void BM_Act3EncounterFights(benchmark::State& state) { encounter_fights(state, 3); }
+BENCHMARK(BM_Act3EncounterFights);
 
 // The starting deck plus 5 to 14 cards drawn from every row of every group,
 // some upgraded, so each fight exercises a different mix of card effects.
 // Free cards can bring each other back for ever ("reflotar-hilo" twice), so
 // a fight also stops after a bounded number of policy steps.
 void BM_Act1EncounterFightsRandomCards(benchmark::State& state) {
-    std::vector<std::vector<std::string_view>> groups;
-    for (const CombatKind k : {CombatKind::Normal, CombatKind::Elite, CombatKind::Boss})
-        for (auto& g : naipora::content::enemies::encounters(1, k)) groups.push_back(g);
+    const auto groups = encounter_groups(1);
     std::vector<std::string_view> cards;
     for (const auto& group : naipora::content::cards::CARD_GROUPS)
         for (const CardDef& row : group) cards.push_back(row.id);

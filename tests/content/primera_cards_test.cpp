@@ -1,8 +1,6 @@
 // The first card set played in a fight.
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "content/cards/cards.hpp"
 #include "fight_helpers.hpp"
 
@@ -11,14 +9,6 @@ namespace {
 
 using namespace naipora::testing;
 namespace ev = combat_event;
-
-// A dummy enemy (the test enemy's hooks) that answers to another id.
-const EnemyDef* dummy_named(std::string_view id) {
-    static std::deque<EnemyDef> rows;
-    rows.push_back(content::enemies::enemy_def_or_panic("prueba"));
-    rows.back().id = id;
-    return &rows.back();
-}
 
 TEST(PrimeraCards, AttacksDamageAndStatuses) {
     const FighterRef e0 = FighterRef::enemy(0), me = FighterRef::player();
@@ -106,10 +96,8 @@ TEST(PrimeraCards, PasaleEnlaceStunsAnAskerThatSurvives) {
 TEST(PrimeraCards, NadaSinNosotrosHitsHarderTheMoreThereAre) {
     // Three committee parts: 5 x 3 + 5 each, one note naming the first.
     for (const auto& [upgraded, each] : {std::pair<std::uint8_t, std::int32_t>{0, 20}, {1, 26}}) {
-        Combat c = make_fight({.enemies = {"prueba", "prueba", "prueba"}});
-        c.enemies[0].def = dummy_named("comite-presidencia");
-        c.enemies[1].def = dummy_named("comite-secretaria");
-        c.enemies[2].def = dummy_named("comite-consultoria");
+        Combat c = make_fight({.enemies = {"comite-presidencia", "comite-secretaria", "comite-consultoria"}});
+        c.events.clear();
         play(c, play_of("nada-sin-nosotros", std::nullopt, upgraded));
         for (std::size_t e = 0; e < 3; ++e) EXPECT_EQ(hp_lost(c, e), each);
         const auto notes = events_of<ev::EnemyNote>(c);
@@ -198,8 +186,7 @@ TEST(PrimeraCards, HacerteSuecoIgnoresTheQuestionsBeingAsked) {
 }
 
 TEST(PrimeraCards, SilenciarGrupoAndReiniciarLector) {
-    Combat c = make_fight({.enemies = {"prueba", "prueba"}});
-    c.enemies[1].def = &content::enemies::enemy_def_or_panic("notificaciones");
+    Combat c = make_fight({.enemies = {"prueba", "notificaciones"}});
     put(c, "ruido", Pile::Hand);
     put(c, "ruido-boton", Pile::Discard);
     put(c, "ruido", Pile::Draw);

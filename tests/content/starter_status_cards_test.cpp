@@ -1,7 +1,6 @@
 // The starter, noise, status and curse cards played or triggered in a fight.
 #include <gtest/gtest.h>
 
-#include "auralith/fatal_error.hpp"
 #include "content/cards/cards.hpp"
 #include "fight_helpers.hpp"
 
@@ -209,16 +208,6 @@ TEST(StatusCards, ConsejoGrupoAndReenvio) {
     const std::uint64_t before = c.rng;
     play(c, play_of("reenvio", std::nullopt));
     EXPECT_EQ(c.rng, before) << "no living enemy: no draw and no hit";
-}
-
-TEST(Cards, BehaviourNotBuiltYetStopsTheProgram) {
-    // The enemies of later acts are not built yet.
-    try {
-        make_fight({.enemies = {"agarrabrazos"}});
-        FAIL() << "no fatal error";
-    } catch (const auralith::FatalError& e) {
-        EXPECT_STREQ(e.what(), "unimplemented agarrabrazos");
-    }
 }
 
 }  // namespace

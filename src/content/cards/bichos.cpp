@@ -198,12 +198,7 @@ void stun_target_then_self_dragged(Combat& c, const CardPlay& p) {  // bicho-aer
 }
 
 void discard_into_draw_then_draw(Combat& c, const CardPlay& p) {  // bicho-gps
-    if (!c.discard_pile.empty()) {
-        for (const CombatCard& card : c.discard_pile) c.draw_pile.push_back(card);
-        c.discard_pile.clear();
-        c.shuffle(c.draw_pile);
-        c.push_event(combat_event::Reshuffled{});
-    }
+    if (!c.discard_pile.empty()) discard_into_draw_pile_and_shuffle(c);
     draw_n(c, p);
 }
 
