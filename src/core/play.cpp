@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/combat.hpp"
+#include "core/note_keys.hpp"
 
 namespace naipora {
 
@@ -76,7 +77,7 @@ PlayError Combat::play_card(std::uint32_t instance, std::optional<std::size_t> t
         def.id != "cruzar-sin-ayuda") {
         add_status(FighterRef::player(), Status::Arrastrado, -1);
         target = random_living_enemy();
-        push_event(combat_event::Note{"combate-arrastrado-objetivo", {}});
+        push_event(combat_event::Note{note::arrastrado_objetivo.key, {}});
     }
     // 4-5
     const CombatCard& card = hand[at];
@@ -152,7 +153,7 @@ void Combat::resolve_card(const CardPlay& play) {
     // 5
     if (eco && !pending && outcome < Outcome::Victory) {
         add_status(FighterRef::player(), Status::Eco, -1);
-        push_event(combat_event::Note{"combate-eco", {}});
+        push_event(combat_event::Note{note::eco.key, {}});
         def.play(*this, play);
     }
     // 6
