@@ -33,6 +33,10 @@ std::int32_t Combat::card_cost(const CombatCard& card) const {
         }
         if (played == 0) return 0;
     }
+    return base_cost(card);
+}
+
+std::int32_t Combat::base_cost(const CombatCard& card) {
     if (card.free != 0) return 0;
     const CardDef& def = content::cards::card_def_or_panic(card.id);
     const std::int64_t c = static_cast<std::int64_t>(card.cost_delta) + def.cost_for(card.upgraded) +

@@ -5,6 +5,8 @@
 // with the records in content/defs.hpp.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,12 @@ struct EnemyKeys {
 extern const EnemyKeys ENEMY_KEYS[ENEMY_COUNT];
 // The entry of a row id, or null.
 const EnemyKeys* enemy_keys(std::string_view id);
+
+// What an event of the fight's log pushes that no list names (an enemy's move
+// or note, a narrator note, an argument name, a boss phase), or nothing.
+std::optional<std::string> unlisted_key(const Combat& c, const CombatEvent& e);
+// The same for an enemy's current intent: its move and its named values.
+std::optional<std::string> unlisted_intent(const Combat& c, std::size_t enemy);
 
 using EncounterGroup = std::vector<std::string_view>;
 // The groups of an act and kind, in table order. Any act other than 1 to 3

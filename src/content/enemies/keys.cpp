@@ -3,6 +3,7 @@
 // hook that plans a move or pushes a note not listed here is caught by the
 // simulator's key check; the catalogue check asks a text for every entry.
 #include <algorithm>
+#include <variant>
 
 #include "content/enemies/enemies.hpp"
 
@@ -131,6 +132,79 @@ const EnemyKeys* enemy_keys(std::string_view id) {
     const auto* it = std::find_if(std::begin(ENEMY_KEYS), std::end(ENEMY_KEYS),
                                   [&](const EnemyKeys& k) { return k.id == id; });
     return it == std::end(ENEMY_KEYS) ? nullptr : it;
+}
+
+namespace {
+
+template <class List, class Name>
+bool listed(const List& list, const Name& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+// The first argument of `args` that `allowed` does not name.
+template <class Allowed>
+std::optional<std::string_view> stray_arg(const std::vector<NamedValue>& args, const Allowed& allowed) {
+    for (const NamedValue& a : args)
+        if (!listed(allowed, a.name)) return a.name;
+    return std::nullopt;
+}
+
+const MessageKey* find_note(std::span<const MessageKey> notes, std::string_view key) {
+    const auto it = std::find_if(notes.begin(), notes.end(), [&](const MessageKey& k) { return k.key == key; });
+    return it == notes.end() ? nullptr : &*it;
+}
+
+std::string enemy_label(const Combat& c, std::size_t enemy) {
+    const Enemy& e = c.enemy_at(enemy);
+    return "enemy " + std::string(e.def != nullptr ? e.def->id : "?");
+}
+
+const EnemyKeys* keys_of(const Combat& c, std::size_t enemy) {
+    const Enemy& e = c.enemy_at(enemy);
+    return e.def != nullptr ? enemy_keys(e.def->id) : nullptr;
+}
+
+const MoveKey* find_move(const EnemyKeys& keys, std::string_view move) {
+    const auto it = std::find_if(keys.moves.begin(), keys.moves.end(), [&](const MoveKey& m) { return m.move == move; });
+    return it == keys.moves.end() ? nullptr : it;
+}
+
+}  // namespace
+
+std::optional<std::string> unlisted_key(const Combat& c, const CombatEvent& e) {
+    if (const auto* move = std::get_if<combat_event::EnemyMove>(&e)) {
+        const EnemyKeys* keys = keys_of(c, move->enemy);
+        if (keys == nullptr || find_move(*keys, move->move) == nullptr)
+            return enemy_label(c, move->enemy) + " performs unlisted move " + std::string(move->move);
+    } else if (const auto* note = std::get_if<combat_event::EnemyNote>(&e)) {
+        const EnemyKeys* keys = keys_of(c, note->enemy);
+        const MessageKey* k = find_note(generic_enemy_notes(), note->key);
+        if (k == nullptr && keys != nullptr) k = find_note({keys->notes.begin(), keys->notes.end()}, note->key);
+        if (k == nullptr) return enemy_label(c, note->enemy) + " pushes unlisted note " + std::string(note->key);
+        if (const auto arg = stray_arg(note->args, k->args))
+            return "note " + std::string(note->key) + " carries unlisted value " + std::string(*arg);
+    } else if (const auto* n = std::get_if<combat_event::Note>(&e)) {
+        const MessageKey* k = find_note(narrator_notes(), n->key);
+        if (k == nullptr) return "unlisted narrator note " + std::string(n->key);
+        if (const auto arg = stray_arg(n->args, k->args))
+            return "note " + std::string(n->key) + " carries unlisted value " + std::string(*arg);
+    } else if (const auto* phase = std::get_if<combat_event::EnemyPhase>(&e)) {
+        const EnemyKeys* keys = keys_of(c, phase->enemy);
+        if (keys == nullptr || !listed(keys->phases, phase->phase))
+            return enemy_label(c, phase->enemy) + " enters unlisted phase " + std::to_string(phase->phase);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> unlisted_intent(const Combat& c, std::size_t enemy) {
+    const Intent& intent = c.enemy_at(enemy).intent;
+    const EnemyKeys* keys = keys_of(c, enemy);
+    const MoveKey* move = keys != nullptr ? find_move(*keys, intent.name) : nullptr;
+    if (move == nullptr) return enemy_label(c, enemy) + " plans unlisted move " + std::string(intent.name);
+    if (const auto arg = stray_arg(intent.params, move->values))
+        return enemy_label(c, enemy) + " move " + std::string(intent.name) + " carries unlisted value " +
+               std::string(*arg);
+    return std::nullopt;
 }
 
 }  // namespace naipora::content::enemies
