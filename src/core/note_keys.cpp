@@ -10,13 +10,16 @@ namespace naipora {
 namespace {
 
 constexpr std::array kNarratorNotes = {
-    note::arrastrado_objetivo, note::eco,           note::pregunta_ignorada, note::calma,
-    note::cortina_inmune,      note::esquiva,       note::no_molestar,       note::pasa_de_largo,
-    note::superpoder_arruinado, note::zanja,        note::suscripcion_oro,   note::suscripcion_vida,
-    note::contrasena,          note::contrasena_rar, note::sin_ataques_en_robo, note::descarte_vacio,
-    note::cruzas_solo,         note::boton_ataca,   note::boton_bloquea,     note::boton_roba,
-    note::carta_vuelve,        note::bloqueo_robado, note::sin_ruido,        note::mano_retenida,
-    note::mano_gratis,         note::mano_mejorada, note::consumible_descarte_vacio, note::robo_vacio,
+    // The rules.
+    note::arrastrado_objetivo, note::eco, note::pregunta_ignorada, note::calma, note::cortina_inmune,
+    note::esquiva, note::no_molestar, note::pasa_de_largo, note::superpoder_arruinado,
+    // Cards.
+    note::zanja, note::suscripcion_oro, note::suscripcion_vida, note::contrasena, note::contrasena_rar,
+    note::sin_ataques_en_robo, note::descarte_vacio, note::cruzas_solo, note::boton_ataca, note::boton_bloquea,
+    note::boton_roba, note::carta_vuelve, note::bloqueo_robado,
+    // Potions.
+    note::sin_ruido, note::mano_retenida, note::mano_gratis, note::mano_mejorada, note::consumible_descarte_vacio,
+    note::robo_vacio,
 };
 
 constexpr std::array kGenericEnemyNotes = {

@@ -98,10 +98,10 @@ void add_statuses_and_glossary(Collector& c) {
 // A text the announcer asks of an enemy (`text::enemy_text`): its name base
 // first when that differs, then its key base, which is the one required.
 void add_enemy_text(Collector& c, const EnemyDef& def, const std::string& suffix, std::vector<std::string> args,
-                    std::string_view group) {
+                    std::string_view group, KeyNeed need = KeyNeed::Required) {
     if (def.name_key && *def.name_key != def.key)
         c.add(suffixed(*def.name_key, suffix), args, KeyNeed::Optional, Regional::Read, group);
-    c.add(suffixed(def.key, suffix), std::move(args), KeyNeed::Required, Regional::Read, group);
+    c.add(suffixed(def.key, suffix), std::move(args), need, Regional::Read, group);
 }
 
 std::vector<std::string> note_arg_names(const MessageKey& note) {
@@ -117,7 +117,12 @@ void add_enemy(Collector& c, const EnemyDef& def, const content::enemies::EnemyK
     c.add(suffixed(name_base, "desc"), {}, KeyNeed::Required, Regional::Read, "enemy description");
     add_enemy_text(c, def, "aparece", {}, "enemy line");
     add_enemy_text(c, def, "muerte", {}, "enemy line");
-    for (const MessageKey& note : keys.notes) add_enemy_text(c, def, std::string(note.key), note_arg_names(note), "enemy note");
+    for (const MessageKey& note : keys.notes)
+        add_enemy_text(c, def, std::string(note.key), note_arg_names(note), "enemy note");
+    // The rules' notes for any enemy read the enemy's own text first.
+    for (const MessageKey& note : generic_enemy_notes())
+        add_enemy_text(c, def, std::string(note.key), note_arg_names(note), "enemy's own generic note",
+                       KeyNeed::Optional);
     for (const std::uint8_t phase : keys.phases) {
         const std::string n = std::to_string(phase + 1);
         add_enemy_text(c, def, "fase-" + n + "-nombre", {}, "boss phase");
@@ -132,7 +137,8 @@ void add_enemy(Collector& c, const EnemyDef& def, const content::enemies::EnemyK
         c.add(base, std::move(args), KeyNeed::Required, Regional::Read, "enemy move");
         c.add(base + "-frase", {}, KeyNeed::Numbered, Regional::Read, "move phrase");
     }
-    if (keys.hidden_intents) c.add(suffixed(def.key, "intencion-oculta"), {}, KeyNeed::Required, Regional::Read, "hidden intent");
+    if (keys.hidden_intents)
+        c.add(suffixed(def.key, "intencion-oculta"), {}, KeyNeed::Required, Regional::Read, "hidden intent");
     for (std::uint8_t q = 1; q <= keys.questions; ++q) {
         const std::string base = suffixed(def.key, "examen-" + std::to_string(q));
         c.add(base + "-pregunta", {}, KeyNeed::Required, Regional::Read, "exam");
@@ -144,7 +150,7 @@ void add_enemy(Collector& c, const EnemyDef& def, const content::enemies::EnemyK
 void add_enemies(Collector& c) {
     for (const auto& table : content::tables().enemy_tables) {
         for (const EnemyDef& def : table) {
-            if (const content::enemies::EnemyKeys* keys = content::enemies::enemy_keys(def.id)) add_enemy(c, def, *keys);
+            if (const auto* keys = content::enemies::enemy_keys(def.id)) add_enemy(c, def, *keys);
         }
     }
     // A card's source is named by `enemy_name_by_id`; a source without a row

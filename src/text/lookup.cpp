@@ -25,8 +25,7 @@ std::optional<std::string> tr_region(const I18n& i18n, std::string_view key, Var
     return i18n.tr(k, args);
 }
 
-std::optional<std::string> numbered_key(const I18n& i18n, std::string_view base, std::uint64_t count,
-                                        Variant variant) {
+std::optional<std::string> numbered_key(const I18n& i18n, std::string_view base, std::uint64_t count, Variant variant) {
     for (std::uint64_t n = count == 0 ? 1 : count; n >= 1; --n) {
         std::string k = region_key(i18n, std::string(base) + "-" + std::to_string(n), variant);
         if (i18n.has(k)) return k;

@@ -43,7 +43,6 @@ std::optional<std::string> tr_region(const I18n& i18n, std::string_view key, Var
                                      std::span<const TrArg> args = {});
 // The first existing key of base + "-" + n for n from `count` (0 counts as 1)
 // down to 1, each n preferring its regional form.
-std::optional<std::string> numbered_key(const I18n& i18n, std::string_view base, std::uint64_t count,
-                                        Variant variant);
+std::optional<std::string> numbered_key(const I18n& i18n, std::string_view base, std::uint64_t count, Variant variant);
 
 }  // namespace naipora::text

@@ -18,7 +18,9 @@ std::string card_name(const I18n& i18n, const CardDef& card, Variant variant) {
     return std::string(card.id);
 }
 
-std::string relic_name(const I18n& i18n, std::string_view id) { return translated_or(i18n, relic_key(id, "nombre"), id); }
+std::string relic_name(const I18n& i18n, std::string_view id) {
+    return translated_or(i18n, relic_key(id, "nombre"), id);
+}
 
 std::string potion_name(const I18n& i18n, std::string_view id) {
     return translated_or(i18n, potion_key(id, "nombre"), id);

@@ -23,8 +23,8 @@ std::vector<std::string> potion_detail_lines(const I18n& i18n, std::string_view 
     if (const PotionDef* row = content::potions::potion_def(id)) {
         const std::string rarity = i18n.tr("consumible-rareza-" + std::string(rarity_letter(row->rarity)));
         const std::string_view use = row->on_use == nullptr ? "consumible-uso-pasivo"
-                                     : row->outside_combat   ? "consumible-uso-siempre"
-                                                             : "consumible-uso-combate";
+                                     : row->outside_combat  ? "consumible-uso-siempre"
+                                                            : "consumible-uso-combate";
         lines.push_back(rarity + ". " + i18n.tr(use));
     }
     const std::string flavour = potion_key(id, "sabor");

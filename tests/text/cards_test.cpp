@@ -78,8 +78,7 @@ TEST_F(CardTextTest, OneLineReadings) {
     const Case cases[] = {
         {"summary without its full stop", card("toque-baston"), false, "Toque de bastón, coste 1: Daño 6"},
         {"summary trimmed of blanks, then of its full stops", card("decir-todo"), false, "Decir todo, coste 1: Roba 2"},
-        {"detailed adds the effect", card("toque-baston"), true,
-         "Toque de bastón, coste 1: Daño 6 / Haces 6 de daño."},
+        {"detailed adds the effect", card("toque-baston"), true, "Toque de bastón, coste 1: Daño 6 / Haces 6 de daño."},
         {"upgraded name and numbers", upgraded, false, "Toque de bastón mejorada, coste 1: Daño 9"},
         {"hidden: no name and no summary, also detailed", hidden, true, "carta minimalista, coste 1"},
         {"no summary message", card("control"), false, "Control, gratis"},
@@ -116,9 +115,9 @@ TEST_F(CardTextTest, AmbasReadsEachCopyInTheVariantOfItsInstance) {
 }
 
 TEST_F(CardTextTest, DetailAndUpgradePages) {
-    EXPECT_EQ(card_detail_lines(i18n, "toque-baston", false, Region::Espana),
-              (std::vector<std::string>{"Carta: Toque de bastón", "coste 1. ataque", "Daño 6.", "Haces 6 de daño.",
-                                        "Tac."}));
+    EXPECT_EQ(
+        card_detail_lines(i18n, "toque-baston", false, Region::Espana),
+        (std::vector<std::string>{"Carta: Toque de bastón", "coste 1. ataque", "Daño 6.", "Haces 6 de daño.", "Tac."}));
     EXPECT_EQ(card_detail_lines(i18n, "paciencia", true, Region::Latam),
               (std::vector<std::string>{"Paciencia mejorada", "coste 1. habilidad", "Bloqueo de América 8",
                                         "Ganas 8 de bloqueo. Agotar.", "Agotar: se va al agotarse."}));
@@ -126,8 +125,8 @@ TEST_F(CardTextTest, DetailAndUpgradePages) {
     EXPECT_EQ(card_detail_lines(i18n, "zanja", false, Region::Espana),
               (std::vector<std::string>{"Carta: Zanja", "injugable. estado", "Pierdes 3."}));
     EXPECT_EQ(card_upgrade_lines(i18n, "toque-baston", Region::Espana),
-              (std::vector<std::string>{"Toque de bastón mejorada", "antes Daño 6.; después Daño 9.",
-                                        "coste 1. ataque", "Daño 9.", "Haces 9 de daño.", "Tac."}));
+              (std::vector<std::string>{"Toque de bastón mejorada", "antes Daño 6.; después Daño 9.", "coste 1. ataque",
+                                        "Daño 9.", "Haces 9 de daño.", "Tac."}));
     EXPECT_TRUE(card_detail_lines(i18n, "no-existe", false, Region::Espana).empty());
     EXPECT_TRUE(card_upgrade_lines(i18n, "no-existe", Region::Espana).empty());
 }
@@ -161,7 +160,10 @@ TEST_F(CardTextTest, ArgumentsReadTheCardAndTheFight) {
 
 TEST_F(CardTextTest, AValueNamedLikeAComputedArgumentKeepsItsOwnValue) {
     static constexpr CardDef kRows[] = {
-        {.id = "contadora", .cost = 2, .card_type = CardType::Habilidad, .values = {{"coste", 7, 8}, {"contador", 5, 6}}},
+        {.id = "contadora",
+         .cost = 2,
+         .card_type = CardType::Habilidad,
+         .values = {{"coste", 7, 8}, {"contador", 5, 6}}},
     };
     static constexpr std::span<const CardDef> kGroups[] = {kRows};
     const content::ScopedTables scoped({.card_groups = kGroups});

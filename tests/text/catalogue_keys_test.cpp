@@ -39,7 +39,9 @@ TEST(CatalogueKeysTest, EachTextIsPromisedTheArgumentsItsCallersPass) {
         KeyNeed need;
     };
     const Case cases[] = {
-        {"carta-bicho-audionotero-efecto", {"dano", "extra", "total", "contador", "enemigo", "coste"}, KeyNeed::Required},
+        {"carta-bicho-audionotero-efecto",
+         {"dano", "extra", "total", "contador", "enemigo", "coste"},
+         KeyNeed::Required},
         {"carta-toque-baston-sabor", {"dano", "contador", "enemigo", "coste"}, KeyNeed::Optional},
         {"enemigo-captcha-modo-audio", {"turnos", "enemigo", "accion"}, KeyNeed::Required},
         {"combate-enemigo-espinas", {"dano", "enemigo", "accion"}, KeyNeed::Required},

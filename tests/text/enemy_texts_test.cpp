@@ -110,7 +110,7 @@ TEST_F(EnemyTextTest, GlossaryFindsWholeWordsInAnyCase) {
         {"agotar", {"Agotar: se va."}},
         {"Ganas 2 de FRÁGIL y fuerza", {"Fuerza: más daño.", "Frágil: menos bloqueo."}},  // table order, one Fuerza
         {"Fuerza, luego eco", {"Fuerza: más daño.", "Eco: se repite."}},
-        {"Agotarse, ecos y fuerzas", {}},  // only inside longer words
+        {"Agotarse, ecos y fuerzas", {}},              // only inside longer words
         {"Ecos y eco al final", {"Eco: se repite."}},  // a later occurrence counts
         {"(Eco)", {"Eco: se repite."}},
         {"Retener la carta", {}},

@@ -11,7 +11,6 @@
 namespace naipora::text {
 namespace {
 
-
 // Each general key says its kind, so a test reads which key was chosen.
 constexpr const char* kIntentCatalogue =
     "intencion-ataque = ataque { $dano }\n"
@@ -63,10 +62,12 @@ TEST_F(IntentTest, ValuesAddTheDamageNowAndTheHits) {
     };
     const Case cases[] = {
         {"base is worked out and a given dano is dropped",
-         intent(IntentKind::Aviso, 0, 0, {{"dano", 99}, {"base", 6}, {"bloqueo", 5}}), "bloqueo=5 dano=8 golpes=1 n=1 "},
+         intent(IntentKind::Aviso, 0, 0, {{"dano", 99}, {"base", 6}, {"bloqueo", 5}}),
+         "bloqueo=5 dano=8 golpes=1 n=1 "},
         {"no hits and no values", intent(IntentKind::Nada, 0, 0), "dano=0 golpes=1 n=1 "},
         {"the amount with the enemy's strength", intent(IntentKind::Ataque, 4, 3), "dano=6 golpes=3 n=3 "},
-        {"own golpes and n are kept", intent(IntentKind::Ataque, 4, 2, {{"golpes", 7}, {"n", 9}}), "golpes=7 n=9 dano=6 "},
+        {"own golpes and n are kept", intent(IntentKind::Ataque, 4, 2, {{"golpes", 7}, {"n", 9}}),
+         "golpes=7 n=9 dano=6 "},
         {"an amount of 0 is not worked out", intent(IntentKind::Ataque, 0, 1), "dano=0 golpes=1 n=1 "},
     };
     for (const Case& k : cases) EXPECT_EQ(show(intent_values(c, 0, k.in)), k.values) << k.what;
@@ -137,9 +138,8 @@ TEST_F(IntentTest, TheHammerPatternReadsLongAndShortBeats) {
     Combat other = make_fight({.enemies = {"prueba"}});
     EXPECT_EQ(intent_text(i18n, other, 0, t), "ataque multiple 3 por 3");
     const auto numbers = intent_args(i18n, other, 0, t);
-    EXPECT_TRUE(std::any_of(numbers.begin(), numbers.end(), [](const TrArg& a) {
-        return a.name == "patron" && std::get<double>(a.value) == 5.0;
-    }));
+    EXPECT_TRUE(std::any_of(numbers.begin(), numbers.end(),
+                            [](const TrArg& a) { return a.name == "patron" && std::get<double>(a.value) == 5.0; }));
 }
 
 TEST_F(IntentTest, ForesightTellsTheComingIntentsUntilTheFightOnTheCopyEnds) {

@@ -23,12 +23,12 @@ TEST_F(LookupTest, RegionKeyIsAnOverrideOfThePlainKey) {
         std::optional<std::string> text;
     };
     const Case cases[] = {
-        {"a", 0, "a", "A"},                        // variant 0 never looks for a suffix
+        {"a", 0, "a", "A"},  // variant 0 never looks for a suffix
         {"a", 1, "a-es-ES", "A de España"},
-        {"a", 2, "a", "A"},                        // only the plain form for Latin America
+        {"a", 2, "a", "A"},  // only the plain form for Latin America
         {"b", 1, "b", "B"},
         {"b", 2, "b-es-419", "B de América"},
-        {"b", 9, "b-es-419", "B de América"},      // any other value counts as Latin America
+        {"b", 9, "b-es-419", "B de América"},  // any other value counts as Latin America
         {"c", 2, "c-es-419", "solo América"},
         {"c", 1, "c", std::nullopt},
         {"c", 0, "c", std::nullopt},
@@ -53,10 +53,8 @@ TEST_F(LookupTest, NumberedKeyGivesTheHighestEntryAtOrBelowTheCount) {
         std::optional<std::string> key;
     };
     const Case cases[] = {
-        {5, 0, "f-3"},
-        {0, 0, "f-1"},  // a count of 0 looks only at entry 1
-        {2, 2, "f-2-es-419"},
-        {2, 1, "f-1"},  // entry 2 exists only for Latin America
+        {5, 0, "f-3"},        {0, 0, "f-1"},  // a count of 0 looks only at entry 1
+        {2, 2, "f-2-es-419"}, {2, 1, "f-1"},  // entry 2 exists only for Latin America
         {2, 0, "f-1"},
     };
     for (const Case& c : cases) {

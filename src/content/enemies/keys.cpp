@@ -23,8 +23,11 @@ constexpr EnemyKeys ENEMY_KEYS[ENEMY_COUNT] = {
      .notes = {{"cortado"}}},
     {.id = "boton-sin-etiqueta",
      .moves = {{"ataque"}, {"bloqueo", {"bloqueo"}}, {"ataque-doble", {"golpes"}}},
-     .notes = {{"accion-boton-frase-1"}, {"accion-boton-frase-2"}, {"accion-boton-frase-3"},
-               {"accion-boton-frase-4"}, {"etiquetado"}},
+     .notes = {{"accion-boton-frase-1"},
+               {"accion-boton-frase-2"},
+               {"accion-boton-frase-3"},
+               {"accion-boton-frase-4"},
+               {"etiquetado"}},
      .hidden_intents = true},
     {.id = "administrador",
      .moves = {{"fijar", {"bloqueo"}}, {"normas", {"saturacion"}}, {"solo-admins", {"n"}}, {"expulsar"}}},
@@ -38,8 +41,7 @@ constexpr EnemyKeys ENEMY_KEYS[ENEMY_COUNT] = {
     {.id = "confirmo",
      .moves = {{"confirmo"}, {"me-ha-ayudado", {"bloqueo"}}},
      .notes = {{"aviso", {"desde", "dano"}}, {"mas-uno"}}},
-    {.id = "firma",
-     .moves = {{"mensaje", {"saturacion", "lineas"}}, {"negrita", {"bloqueo", "saturacion", "lineas"}}}},
+    {.id = "firma", .moves = {{"mensaje", {"saturacion", "lineas"}}, {"negrita", {"bloqueo", "saturacion", "lineas"}}}},
     {.id = "rar",
      .moves = {{"subir"}, {"contrasena", {"n"}}, {"parte", {"golpes"}}},
      .notes = {{"dividido", {"vida", "parte"}}}},
@@ -68,8 +70,10 @@ constexpr EnemyKeys ENEMY_KEYS[ENEMY_COUNT] = {
      .notes = {{"minuto-robado", {"energia"}}}},
     {.id = "perro-suelto", .moves = {{"ladridos", {"golpes", "patron"}}, {"no-hace-nada", {"bloqueo"}}}},
     {.id = "gps",
-     .moves = {{"trescientos", {"saturacion", "turnos", "dano"}}, {"cien", {"saturacion", "turnos", "dano"}},
-               {"gire"}, {"recalculando", {"vida", "bloqueo"}}}},
+     .moves = {{"trescientos", {"saturacion", "turnos", "dano"}},
+               {"cien", {"saturacion", "turnos", "dano"}},
+               {"gire"},
+               {"recalculando", {"vida", "bloqueo"}}}},
     // ---------------------------------------------------------------- act 3
     {.id = "experto",
      .moves = {{"hilo", {"saturacion"}}, {"correccion"}},
@@ -92,7 +96,9 @@ constexpr EnemyKeys ENEMY_KEYS[ENEMY_COUNT] = {
      .notes = {enemy_note::nada_sin_nosotros}},
     {.id = "influencer", .moves = {{"video"}, {"fondo"}, {"likes", {"n"}}}, .notes = {{"roba-bloqueo", {"bloqueo"}}}},
     {.id = "ponente",
-     .moves = {{"diapositiva", {"n", "saturacion"}}, {"preguntas", {"n", "saturacion"}}, {"un-minuto", {"saturacion"}},
+     .moves = {{"diapositiva", {"n", "saturacion"}},
+               {"preguntas", {"n", "saturacion"}},
+               {"un-minuto", {"saturacion"}},
                {"veinte-minutos", {"golpes"}}},
      .hidden_intents = true},
     {.id = "startup",
@@ -107,19 +113,26 @@ constexpr EnemyKeys ENEMY_KEYS[ENEMY_COUNT] = {
     {.id = "aplaudidor", .moves = {{"ovacion", {"golpes"}}, {"en-pie", {"debil", "bloqueo"}}}},
     // ---------------------------------------------------------------- bosses and their parts
     {.id = "jefe-cadena",
-     .moves = {{"reenviar-masivo", {"n"}}, {"buenos-dias-flores", {"saturacion"}}, {"audio-tia-aviso", {"base"}},
+     .moves = {{"reenviar-masivo", {"n"}},
+               {"buenos-dias-flores", {"saturacion"}},
+               {"audio-tia-aviso", {"base"}},
                {"audio-tia"}},
      .notes = {{"muerte"}},
      .phases = {2}},
     {.id = "jefe-cadena-nvda", .moves = {{"argumento", {"saturacion"}}}, .notes = {{"enfado"}}},
     {.id = "jefe-cadena-jaws", .moves = {{"argumento", {"saturacion"}}}, .notes = {{"enfado"}}},
     {.id = "jefe-obra",
-     .moves = {{"martillo", {"golpes"}}, {"valla", {"bloqueo"}}, {"zanja", {"n"}}, {"cruje", {"base"}}, {"andamio"},
-               {"cambio-turno", {"vida"}}, {"martillo-irregular", {"golpes", "patron"}}},
+     .moves = {{"martillo", {"golpes"}},
+               {"valla", {"bloqueo"}},
+               {"zanja", {"n"}},
+               {"cruje", {"base"}},
+               {"andamio"},
+               {"cambio-turno", {"vida"}},
+               {"martillo-irregular", {"golpes", "patron"}}},
      .phases = {2}},
     {.id = "jefe-actualizacion",
-     .moves = {{"instalando"}, {"instalando-aviso", {"base"}}, {"notificacion", {"saturacion"}}, {"golpe"},
-               {"ya-nada"}},
+     .moves =
+         {{"instalando"}, {"instalando-aviso", {"base"}}, {"notificacion", {"saturacion"}}, {"golpe"}, {"ya-nada"}},
      .notes = {{"progreso", {"progreso"}}, {"progreso-baja", {"progreso"}}},
      .phases = {2, 3},
      .hidden_intents = true},
@@ -129,8 +142,8 @@ constexpr EnemyKeys ENEMY_KEYS[ENEMY_COUNT] = {
 };
 
 const EnemyKeys* enemy_keys(std::string_view id) {
-    const auto* it = std::find_if(std::begin(ENEMY_KEYS), std::end(ENEMY_KEYS),
-                                  [&](const EnemyKeys& k) { return k.id == id; });
+    const auto* it =
+        std::find_if(std::begin(ENEMY_KEYS), std::end(ENEMY_KEYS), [&](const EnemyKeys& k) { return k.id == id; });
     return it == std::end(ENEMY_KEYS) ? nullptr : it;
 }
 
@@ -165,7 +178,8 @@ const EnemyKeys* keys_of(const Combat& c, std::size_t enemy) {
 }
 
 const MoveKey* find_move(const EnemyKeys& keys, std::string_view move) {
-    const auto it = std::find_if(keys.moves.begin(), keys.moves.end(), [&](const MoveKey& m) { return m.move == move; });
+    const auto it =
+        std::find_if(keys.moves.begin(), keys.moves.end(), [&](const MoveKey& m) { return m.move == move; });
     return it == keys.moves.end() ? nullptr : it;
 }
 
