@@ -74,8 +74,7 @@ std::string spoken_name(const I18n& i18n, const CombatCard& card, Region region)
 
 std::string wrapped_name(const I18n& i18n, std::string name, bool upgraded) {
     if (!upgraded) return name;
-    const TrArg args[] = {{"carta", std::move(name)}};
-    return tr(i18n, "carta-capa-nombre-mejorada", args);
+    return tr(i18n, "carta-capa-nombre-mejorada", {{"carta", std::move(name)}});
 }
 
 std::string trimmed(std::string_view s) {
@@ -95,8 +94,7 @@ CombatCard fresh_card(const CardDef& def, bool upgraded) {
 // The cost printed on a page: the (upgraded) row cost, also when it is 0.
 std::string printed_cost(const I18n& i18n, const CardDef& def, std::uint8_t upgraded) {
     if (unplayable(def, upgraded)) return i18n.tr("carta-capa-injugable");
-    const TrArg args[] = {{"coste", def.cost_for(upgraded)}};
-    return tr(i18n, "carta-capa-coste", args);
+    return tr(i18n, "carta-capa-coste", {{"coste", def.cost_for(upgraded)}});
 }
 
 std::string type_word(const I18n& i18n, const CardDef& def) {
@@ -144,8 +142,7 @@ std::string card_cost_layer(const I18n& i18n, const Combat* combat, const Combat
     if (unplayable(def, card.upgraded)) return i18n.tr("carta-capa-injugable");
     const std::int32_t cost = cost_of(combat, card);
     if (cost == 0) return i18n.tr("carta-capa-coste-cero");
-    const TrArg args[] = {{"coste", cost}};
-    return tr(i18n, "carta-capa-coste", args);
+    return tr(i18n, "carta-capa-coste", {{"coste", cost}});
 }
 
 std::string card_line(const I18n& i18n, const Combat* combat, const CombatCard& card, Region region, bool detailed) {

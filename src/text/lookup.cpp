@@ -6,6 +6,8 @@ namespace naipora::text {
 
 std::string tr(const I18n& i18n, std::string_view key, std::span<const TrArg> args) { return i18n.tr(key, args); }
 
+std::string tr(const I18n& i18n, std::string_view key, std::initializer_list<TrArg> args) { return i18n.tr(key, args); }
+
 std::string tr_owned(const I18n& i18n, std::string_view key, std::vector<TrArg> args) {
     return i18n.tr(key, std::span<const TrArg>(args));
 }

@@ -8,6 +8,7 @@
 #include <auralith/i18n.hpp>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,7 @@ std::vector<TrArg> number_args(const Range& values) {
 }
 
 std::string tr(const I18n& i18n, std::string_view key, std::span<const TrArg> args = {});
+std::string tr(const I18n& i18n, std::string_view key, std::initializer_list<TrArg> args);
 std::string tr_owned(const I18n& i18n, std::string_view key, std::vector<TrArg> args);
 
 // The key to ask for: the key with the variant's suffix when that message

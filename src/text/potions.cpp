@@ -14,8 +14,7 @@ std::string potion_effect(const I18n& i18n, std::string_view id) {
 }
 
 std::string potion_label(const I18n& i18n, std::string_view id) {
-    const TrArg args[] = {{"nombre", potion_name(i18n, id)}, {"efecto", potion_effect(i18n, id)}};
-    return tr(i18n, "consumible-etiqueta", args);
+    return tr(i18n, "consumible-etiqueta", {{"nombre", potion_name(i18n, id)}, {"efecto", potion_effect(i18n, id)}});
 }
 
 std::vector<std::string> potion_detail_lines(const I18n& i18n, std::string_view id) {
