@@ -578,6 +578,13 @@ Buffer farmacia_sobres() { return shaken(3000, 0, 0.8, 2, 177, NoiseColour::Whit
 
 // ------------------------------------------------------------------ stingers/ (stereo)
 
+// A stinger's room, its tail faded so the whole phrase stays within 4 s.
+void room(Buffer& b, double wet, double size) {
+    reverb(b, wet, size);
+    fit_length(b, 3.9, 0.5);
+}
+
+
 Buffer fanfare(std::initializer_list<double> notes, double step, std::initializer_list<double> chord, double hold) {
     auto b = stereo();
     double t = 0;
@@ -592,7 +599,7 @@ Buffer fanfare(std::initializer_list<double> notes, double step, std::initialize
         pan += 0.4;
     }
     thump(b, t, 90, 45, 0.4, 0.5);
-    reverb(b, 0.25, 0.6);
+    room(b, 0.25, 0.6);
     return b;
 }
 Buffer victoria() { return fanfare({72, 76, 79}, 0.13, {72, 76, 79, 84}, 1.4); }
@@ -608,7 +615,7 @@ Buffer derrota() {
     }
     add_tone(b, {.at = 0, .length = 2.6, .freq = hz(36), .wave = Wave::Saw, .attack = 0.4, .release = 0.8, .gain = 0.4,
                  .cutoff = 300, .detune_cents = 8});
-    reverb(b, 0.3, 0.7);
+    room(b, 0.3, 0.7);
     return b;
 }
 Buffer cambio_fase() {
@@ -618,7 +625,7 @@ Buffer cambio_fase() {
                   .filter = FilterKind::HighPass, .freq = 4000, .seed = 181});
     add_tone(b, {.at = 0.1, .length = 1.4, .freq = 55, .freq_end = 110, .wave = Wave::Saw, .attack = 0.6,
                  .release = 0.3, .gain = 0.5, .cutoff = 300, .cutoff_end = 2000, .detune_cents = 10});
-    reverb(b, 0.3, 0.7);
+    room(b, 0.3, 0.7);
     return b;
 }
 Buffer elite_aparece() {
@@ -630,7 +637,7 @@ Buffer elite_aparece() {
     }
     thump(b, 0, 110, 50, 0.4, 0.9);
     thump(b, 0.25, 110, 50, 0.4, 0.7);
-    reverb(b, 0.25, 0.6);
+    room(b, 0.25, 0.6);
     return b;
 }
 Buffer jefe_aparece() {
@@ -643,7 +650,7 @@ Buffer jefe_aparece() {
         brass(b, 1.0, hz(n), 1.8, 0.35, pan);
         pan += 0.5;
     }
-    reverb(b, 0.35, 0.8);
+    room(b, 0.35, 0.8);
     return b;
 }
 Buffer recompensa_rara() {
@@ -656,7 +663,7 @@ Buffer recompensa_rara() {
     }
     add_noise(b, {.at = 0, .length = 1.2, .attack = 0.3, .release = 0.5, .gain = 0.15, .filter = FilterKind::HighPass,
                   .freq = 7000, .seed = 191});
-    reverb(b, 0.3, 0.6);
+    room(b, 0.3, 0.6);
     return b;
 }
 Buffer acto_completado() {
@@ -670,7 +677,7 @@ Buffer acto_completado() {
         }
         thump(b, 0.5 * c, 100, 50, 0.3, 0.5);
     }
-    reverb(b, 0.3, 0.7);
+    room(b, 0.3, 0.7);
     return b;
 }
 Buffer desesperacion() {
@@ -684,7 +691,7 @@ Buffer desesperacion() {
     }
     add_noise(b, {.at = 0, .length = 2.2, .attack = 0.5, .release = 0.8, .gain = 0.5, .filter = FilterKind::LowPass,
                   .freq = 150, .seed = 192});
-    reverb(b, 0.35, 0.8);
+    room(b, 0.35, 0.8);
     return b;
 }
 

@@ -297,6 +297,15 @@ void trim_tail(Buffer& b) {
     }
 }
 
+void fit_length(Buffer& b, double seconds, double fade) {
+    const std::size_t n = std::min(b.frames(), frames_of(seconds));
+    const std::size_t f = std::min(n, frames_of(fade));
+    for (auto& c : b.ch) {
+        c.resize(n);
+        for (std::size_t k = 0; k < f; ++k) c[n - 1 - k] *= static_cast<float>(k) / static_cast<float>(f);
+    }
+}
+
 double midi_hz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
 }  // namespace naipora::soundgen

@@ -85,6 +85,8 @@ void reverb(Buffer& b, double wet, double size, double damp = 0.4);
 void filter(Buffer& b, const auralith::audio::FilterSpec& spec);
 // Cuts the tail once it stays below -70 dBFS, with a short fade.
 void trim_tail(Buffer& b);
+// Ends a sound at `seconds` at most, fading over its last `fade` seconds.
+void fit_length(Buffer& b, double seconds, double fade);
 
 // Equal-tempered frequency of a MIDI note.
 double midi_hz(double note);
