@@ -211,9 +211,9 @@ Buffer armonia_stem(Score& sc, double gain = 1.0) {
     for (int bar = 0; bar < sc.style().bars; ++bar) {
         const int c = sc.chord(bar);
         const double t = sc.beat(4.0 * bar);
-        pad(b, t, sc.note(c, 1), 4 * bl, 0.08 * gain, -0.4);
-        pad(b, t, sc.note(c + 2, 1), 4 * bl, 0.08 * gain, 0.0);
-        pad(b, t, sc.note(c + 4, 1), 4 * bl, 0.08 * gain, 0.4);
+        pad(b, t, sc.note(c, 1), 4 * bl, 0.1 * gain, -0.4);
+        pad(b, t, sc.note(c + 2, 1), 4 * bl, 0.1 * gain, 0.0);
+        pad(b, t, sc.note(c + 4, 1), 4 * bl, 0.1 * gain, 0.4);
         // The lead walks the chord's tones; half the bars vary the walk.
         const int steps = sc.style().density > 0.45 ? 8 : 4;
         const bool vary = bar % 2 == 1;
@@ -222,7 +222,7 @@ Buffer armonia_stem(Score& sc, double gain = 1.0) {
             static constexpr std::array<int, 8> kWalk = {0, 2, 4, 7, 4, 2, 4, 9};
             const int deg = c + kWalk[static_cast<std::size_t>(k % 8)] + (vary && k % 3 == 2 ? 1 : 0);
             const double step = 4.0 / steps;
-            lead_note(b, lead, t + sc.beat(k * step), sc.note(deg, 2), bl * step, 0.3 * gain, k % 2 ? 0.35 : -0.35);
+            lead_note(b, lead, t + sc.beat(k * step), sc.note(deg, 2), bl * step, 0.45 * gain, k % 2 ? 0.35 : -0.35);
         }
     }
     reverb(b, 0.22, 0.6);
@@ -257,9 +257,9 @@ Buffer remate_stem(Score& sc) {
         const double t = sc.beat(4.0 * bar);
         for (const double at : {0.0, 1.5, 3.0})
             for (const int k : {0, 2, 4})
-                motif::brass(b, t + sc.beat(at), midi_hz(sc.note(c + k, 1)), bl * 0.7, 0.13, (k - 2) * 0.25);
+                motif::brass(b, t + sc.beat(at), midi_hz(sc.note(c + k, 1)), bl * 0.7, 0.26, (k - 2) * 0.25);
         for (int k = 0; k < 16; ++k)
-            motif::bell(b, t + sc.beat(k * 0.25), midi_hz(sc.note(c + k % 8, 3)), bl * 0.5, 0.08, k % 2 ? 0.5 : -0.5);
+            motif::bell(b, t + sc.beat(k * 0.25), midi_hz(sc.note(c + k % 8, 3)), bl * 0.5, 0.16, k % 2 ? 0.5 : -0.5);
     }
     reverb(b, 0.2, 0.6);
     return b;
