@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include <auralith/audio/decode.hpp>
@@ -36,31 +37,32 @@ bool is_music(const std::string& n) { return n.starts_with("musica/"); }
 bool is_effect(const std::string& n) { return !is_music(n); }
 bool any_name(const std::string&) { return true; }
 
-// Decodes `names` (their .ogg files) on several threads; a file that fails
-// is reported and left out.
-std::map<std::string, Sound> decode(const std::vector<std::string>& names) {
-    std::vector<Sound> sounds(names.size());
-    std::vector<std::string> errors(names.size());
+// Runs `fn(i)` for i in [0, count) on several threads.
+template <class Fn>
+void parallel_for(std::size_t count, Fn fn) {
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < names.size();) {
-            auto r = auralith::audio::decode::decode_file(sounds_dir() / (names[i] + ".ogg"));
-            if (r.index() == 0) {
-                sounds[i] = std::get<0>(std::move(r));
-            } else {
-                errors[i] = std::get<1>(r);
-            }
-        }
+        for (std::size_t i; (i = next.fetch_add(1)) < count;) fn(i);
     };
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < std::clamp(std::thread::hardware_concurrency(), 1u, 8u); ++t) pool.emplace_back(work);
     for (auto& t : pool) t.join();
+}
+
+// The sound of a name, decoded from its .ogg file; a failure is the error text.
+std::variant<Sound, std::string> load(const std::string& name) {
+    return auralith::audio::decode::decode_file(sounds_dir() / (name + ".ogg"));
+}
+
+// Decodes `names` and keeps them; for the few small sounds a test compares.
+std::map<std::string, Sound> decode(const std::vector<std::string>& names) {
     std::map<std::string, Sound> out;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (!errors[i].empty()) {
-            ADD_FAILURE() << errors[i];
+    for (const std::string& n : names) {
+        auto r = load(n);
+        if (r.index() == 0) {
+            out.emplace(n, std::get<0>(std::move(r)));
         } else {
-            out.emplace(names[i], std::move(sounds[i]));
+            ADD_FAILURE() << std::get<1>(r);
         }
     }
     return out;
@@ -88,12 +90,21 @@ TEST(SoundSet, EveryNameIsOneFileThatDecodesAt48kUnderMinusOneDbfs) {
     for (const std::string& name : sn::all_names()) EXPECT_EQ(files[name], 1) << name;
     EXPECT_EQ(entries.size(), sn::all_names().size());
 
-    const auto sounds = decode(names_where(any_name));
-    for (const auto& [name, s] : sounds) {
-        EXPECT_EQ(s.rate, 48000u) << name;
-        EXPECT_GT(s.frames(), 0u) << name;
-        EXPECT_LE(an::peak_db(view(s)), -1.0) << name;
-    }
+    // Decoded one by one and let go: the music alone is hundreds of megabytes.
+    const std::vector<std::string> names = names_where(any_name);
+    std::vector<std::string> faults(names.size());
+    parallel_for(names.size(), [&](std::size_t i) {
+        auto r = load(names[i]);
+        if (r.index() != 0) {
+            faults[i] = std::get<1>(r);
+            return;
+        }
+        const Sound& s = std::get<0>(r);
+        if (s.rate != 48000u || s.frames() == 0 || an::peak_db(view(s)) > -1.0)
+            faults[i] = names[i] + ": rate " + std::to_string(s.rate) + ", " + std::to_string(s.frames()) +
+                        " frames, peak " + std::to_string(an::peak_db(view(s))) + " dBFS";
+    });
+    for (const std::string& f : faults) EXPECT_EQ(f, "");
 }
 
 // Upper bound of a sound's length by family, first matching row; puzzle
@@ -174,27 +185,44 @@ TEST(SoundSet, CuesCarryTheirMeaningInLevelPitchAndContour) {
 }
 
 TEST(SoundSet, MusicLoopsCleanlyWithMatchingStemsAndOneLoudness) {
-    const auto sounds = decode(names_where(is_music));
-    std::vector<double> loudness;
-    for (const auto& [name, s] : sounds) {
-        // The step across the seam is no larger than the music's own steps.
-        EXPECT_LE(an::seam_step(view(s)), an::step_percentile(view(s), 99.9)) << name;
+    // One unit per looping piece and per track (its five stems together),
+    // each decoded, measured and let go.
+    std::vector<std::vector<std::string>> units;
+    for (const std::string& name : names_where(is_music)) {
         const bool stem = std::any_of(sn::MUSIC_STEMS.begin(), sn::MUSIC_STEMS.end(),
                                       [&](std::string_view st) { return name.ends_with("-" + std::string(st)); });
-        if (!stem) loudness.push_back(an::integrated_db(view(s)));
+        if (!stem) units.push_back({name});
     }
     for (const std::string_view track : sn::COMBAT_TRACKS) {
-        const Sound& base = sounds.at(sn::music_stem(track, "base"));
-        for (const std::string_view stem : sn::MUSIC_STEMS)
-            EXPECT_EQ(sounds.at(sn::music_stem(track, stem)).frames(), base.frames()) << track << " " << stem;
-        // The track's normal state, base with ritmo and armonia, against the other pieces.
-        Sound mix = base;
-        for (const std::string_view stem : {"ritmo", "armonia"}) {
-            const Sound& s = sounds.at(sn::music_stem(track, stem));
-            for (std::size_t i = 0; i < std::min(mix.samples.size(), s.samples.size()); ++i) mix.samples[i] += s.samples[i];
-        }
-        loudness.push_back(an::integrated_db(view(mix)));
+        units.emplace_back();
+        for (const std::string_view stem : sn::MUSIC_STEMS) units.back().push_back(sn::music_stem(track, stem));
     }
+    std::vector<double> loudness(units.size());
+    std::vector<std::string> faults(units.size());
+    parallel_for(units.size(), [&](std::size_t u) {
+        // A track counts in its normal state: base with ritmo and armonia.
+        Sound mix;
+        for (std::size_t k = 0; k < units[u].size(); ++k) {
+            const std::string& name = units[u][k];
+            auto r = load(name);
+            if (r.index() != 0) {
+                faults[u] += std::get<1>(r) + "; ";
+                return;
+            }
+            Sound s = std::get<0>(std::move(r));
+            // The step across the seam is no larger than the music's own steps.
+            if (an::seam_step(view(s)) > an::step_percentile(view(s), 99.9)) faults[u] += name + ": seam step; ";
+            if (k == 0) {
+                mix = std::move(s);
+                continue;
+            }
+            if (s.frames() != mix.frames()) faults[u] += name + ": stem length differs; ";
+            if (k < 3)
+                for (std::size_t i = 0; i < std::min(mix.samples.size(), s.samples.size()); ++i) mix.samples[i] += s.samples[i];
+        }
+        loudness[u] = an::integrated_db(view(mix));
+    });
+    for (const std::string& f : faults) EXPECT_EQ(f, "");
     const auto [lo, hi] = std::minmax_element(loudness.begin(), loudness.end());
     EXPECT_LE(*hi - *lo, 3.0);
 }
