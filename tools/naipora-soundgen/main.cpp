@@ -2,7 +2,10 @@
 // the game's sound list, into a sounds folder. A build tool; not shipped.
 //
 //   naipora-soundgen <sounds folder> [--jobs N] [--only NAME...]
-//   naipora-soundgen --list
+//   naipora-soundgen --list [FILE]
+//
+// --list prints the game's sound list, or writes it to FILE when that file
+// does not already hold it (the build regenerates the set when it changes).
 //
 // With --only, just the jobs that make those names are run (a music track's
 // five stems come together) and nothing else in the folder is touched;
@@ -12,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -24,8 +29,23 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: naipora-soundgen <sounds folder> [--jobs N] [--only NAME...] | --list\n");
+    std::fprintf(stderr, "usage: naipora-soundgen <sounds folder> [--jobs N] [--only NAME...] | --list [FILE]\n");
     return 2;
+}
+
+int list(const char* file) {
+    std::string text;
+    for (const std::string& name : naipora::sounds::all_names()) text += name + "\n";
+    if (file == nullptr) {
+        std::fputs(text.c_str(), stdout);
+        return 0;
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (old == text) return 0;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    return out.good() ? 0 : 1;
 }
 
 }  // namespace
@@ -33,10 +53,7 @@ int usage() {
 int main(int argc, char** argv) {
     using namespace naipora;
     std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.size() == 1 && args[0] == "--list") {
-        for (const std::string& name : sounds::all_names()) std::printf("%s\n", name.c_str());
-        return 0;
-    }
+    if (!args.empty() && args[0] == "--list" && args.size() <= 2) return list(args.size() == 2 ? argv[2] : nullptr);
     if (args.empty() || args[0].starts_with("--")) return usage();
     const std::filesystem::path folder(args[0]);
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());

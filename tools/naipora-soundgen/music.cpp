@@ -149,6 +149,9 @@ Buffer ritmo_stem(Score& sc) {
     std::uint64_t seed = sc.style().seed * 31;
     const double d = sc.style().density;
     for (int bar = 0; bar < sc.style().bars; ++bar) {
+        // Every fourth bar ends in a fill that leads into the next phrase.
+        if (kit != Kit::None && kit != Kit::Soft && bar % 4 == 3)
+            for (int k = 0; k < 4; ++k) snare(b, sc.beat(4.0 * bar + 3.0 + k / 4.0), 0.2 + 0.08 * k, seed + 977u * k);
         for (int sixteenth = 0; sixteenth < 16; ++sixteenth) {
             const double t = sc.beat(4.0 * bar + sixteenth / 4.0);
             const bool beat = sixteenth % 4 == 0, half = sixteenth % 2 == 0;
@@ -214,13 +217,17 @@ Buffer armonia_stem(Score& sc, double gain = 1.0) {
         pad(b, t, sc.note(c, 1), 4 * bl, 0.1 * gain, -0.4);
         pad(b, t, sc.note(c + 2, 1), 4 * bl, 0.1 * gain, 0.0);
         pad(b, t, sc.note(c + 4, 1), 4 * bl, 0.1 * gain, 0.4);
-        // The lead walks the chord's tones; half the bars vary the walk.
+        // The lead walks the chord's tones, a rising walk in the first half
+        // of the loop and a turning one in the second; odd bars vary it.
         const int steps = sc.style().density > 0.45 ? 8 : 4;
         const bool vary = bar % 2 == 1;
+        const bool answer = bar >= sc.style().bars / 2;
         for (int k = 0; k < steps; ++k) {
             if (sc.roll() < 0.15) continue;
             static constexpr std::array<int, 8> kWalk = {0, 2, 4, 7, 4, 2, 4, 9};
-            const int deg = c + kWalk[static_cast<std::size_t>(k % 8)] + (vary && k % 3 == 2 ? 1 : 0);
+            static constexpr std::array<int, 8> kAnswer = {7, 4, 2, 4, 9, 7, 4, 2};
+            const auto& walk = answer ? kAnswer : kWalk;
+            const int deg = c + walk[static_cast<std::size_t>(k % 8)] + (vary && k % 3 == 2 ? 1 : 0);
             const double step = 4.0 / steps;
             lead_note(b, lead, t + sc.beat(k * step), sc.note(deg, 2), bl * step, 0.45 * gain, k % 2 ? 0.35 : -0.35);
         }
