@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <auralith/fatal_error.hpp>
+
 #include "content/enemies/enemies.hpp"
 
 namespace naipora::sounds {
@@ -60,7 +62,7 @@ std::vector<std::string_view> make_fixed() {
 std::vector<std::string> make_all() {
     std::vector<std::string> out;
     for (const std::string_view name : fixed_names()) out.emplace_back(name);
-    for (const std::string_view kind : MAP_NODE_KINDS) out.push_back(map_node_sound(kind));
+    for (std::size_t k = 0; k < MAP_NODE_KINDS.size(); ++k) out.push_back(map_node_sound(static_cast<NodeKind>(k)));
     for (int act = 1; act <= MAP_MUSIC_ACTS; ++act) out.push_back(map_music(act));
     for (const auto& table : content::enemies::ENEMY_TABLES)
         for (const EnemyDef& def : table) out.push_back(enemy_sound(def.id));
@@ -73,7 +75,11 @@ std::vector<std::string> make_all() {
 
 }  // namespace
 
-std::string map_node_sound(std::string_view kind) { return join("mapa/nodo-", kind); }
+std::string map_node_sound(NodeKind kind) {
+    const auto k = static_cast<std::size_t>(kind);
+    if (k >= MAP_NODE_KINDS.size()) auralith::fatal("unknown node kind " + std::to_string(k));
+    return join("mapa/nodo-", MAP_NODE_KINDS[k]);
+}
 
 std::string map_music(int act) { return "musica/mapa-a" + std::to_string(act); }
 

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "run/map.hpp"
+
 namespace naipora::sounds {
 
 // The engine's own menu and reader cues, and the game's interface cues.
@@ -166,9 +168,10 @@ inline constexpr std::string_view DESCANSO = "musica/descanso";
 inline constexpr std::string_view TIENDA = "musica/tienda";
 }  // namespace musica
 
-// The node kind words of the map, in the order the map names them.
+// The lower-case word of each map node kind, in `NodeKind` order.
 inline constexpr std::array<std::string_view, 7> MAP_NODE_KINDS = {"combate", "elite",    "evento", "tienda",
                                                                    "descanso", "tesoro", "jefe"};
+static_assert(MAP_NODE_KINDS.size() == NODE_KIND_NAMES.size());
 
 // The stems of a combat track, in the order the adaptive music holds them.
 inline constexpr std::array<std::string_view, 5> MUSIC_STEMS = {"base", "ritmo", "armonia", "peligro", "remate"};
@@ -184,8 +187,8 @@ inline constexpr std::array<std::string_view, 11> COMBAT_TRACKS = {
 // The acts whose map has music of its own.
 inline constexpr int MAP_MUSIC_ACTS = 3;
 
-// "mapa/nodo-<kind>", kind one of `MAP_NODE_KINDS`.
-std::string map_node_sound(std::string_view kind);
+// "mapa/nodo-<kind>", with the kind's word from `MAP_NODE_KINDS`.
+std::string map_node_sound(NodeKind kind);
 // "musica/mapa-a<act>"; generated for acts 1 to `MAP_MUSIC_ACTS`.
 std::string map_music(int act);
 // "musica/<track>-<stem>".

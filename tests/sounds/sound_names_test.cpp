@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -96,7 +97,13 @@ TEST(SoundNames, ListHoldsEveryFamilyEachNameOnceAndSorted) {
 }
 
 TEST(SoundNames, BuiltNamesFollowTheirPatterns) {
-    EXPECT_EQ(sounds::map_node_sound("tesoro"), "mapa/nodo-tesoro");
+    EXPECT_EQ(sounds::map_node_sound(NodeKind::Tesoro), "mapa/nodo-tesoro");
+    // The words are the map's kind names in lower case, kind by kind.
+    for (std::size_t k = 0; k < sounds::MAP_NODE_KINDS.size(); ++k) {
+        std::string word(NODE_KIND_NAMES[k]);
+        for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(sounds::MAP_NODE_KINDS[k], word);
+    }
     EXPECT_EQ(sounds::map_music(2), "musica/mapa-a2");
     EXPECT_EQ(sounds::music_stem("combate-elite", "ritmo"), "musica/combate-elite-ritmo");
     EXPECT_EQ(sounds::enemy_sound("no-va"), "enemigos/no-va");

@@ -37,7 +37,7 @@ TEST(Soundgen, TwoRunsWriteTheSameDecodedSamples) {
         std::string(sn::combate::GOLPE_FUERTE), std::string(sn::combate::BARAJAR),
         std::string(sn::cartas::RUIDO),    std::string(sn::eventos::LATA_SOLIDOS),
         std::string(sn::mapa::VIAJAR),     std::string(sn::stingers::JEFE_APARECE),
-        sn::enemy_sound("spam"),           sn::map_node_sound("jefe"),
+        sn::enemy_sound("spam"),           sn::map_node_sound(naipora::NodeKind::Jefe),
         sn::music_stem("combate-a2", "base"),
     };
     auralith::testing::TempDir a("soundgen-a"), b("soundgen-b");

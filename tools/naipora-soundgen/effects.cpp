@@ -810,7 +810,7 @@ constexpr EffectRow kRows[] = {
     {s::stingers::DESESPERACION, 0, desesperacion},
 };
 
-// The map's node kinds, in `MAP_NODE_KINDS` order.
+// The map's node kinds, in `NodeKind` order.
 constexpr Buffer (*kNodeSounds[])() = {nodo_combate, nodo_elite, nodo_evento, nodo_tienda,
                                        nodo_descanso, nodo_tesoro, nodo_jefe};
 static_assert(std::size(kNodeSounds) == s::MAP_NODE_KINDS.size());
@@ -821,7 +821,7 @@ void add_effect_jobs(std::vector<Job>& jobs) {
     for (const EffectRow& row : kRows) jobs.push_back(effect_job(row));
     for (std::size_t k = 0; k < s::MAP_NODE_KINDS.size(); ++k) {
         Job job = effect_job({"", 0, kNodeSounds[k]});
-        job.names = {s::map_node_sound(s::MAP_NODE_KINDS[k])};
+        job.names = {s::map_node_sound(static_cast<NodeKind>(k))};
         jobs.push_back(std::move(job));
     }
 }
