@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "content/cards/cards.hpp"
-#include "content/note_keys.hpp"
+#include "core/note_keys.hpp"
 #include "content/potions/potions.hpp"
 #include "content/support.hpp"
 
@@ -66,15 +66,15 @@ void strike_by_turns_waited(Combat& c, const CardPlay& p) {
 void press_the_unlabelled_button(Combat& c, const CardPlay& p) {  // bicho-boton
     switch (c.draw_index(3)) {
         case 0:
-            push_note(c, keys::kBotonAtaca);
+            push_note(c, note::boton_ataca);
             strike(c, card_target(p), p.value("dano"));
             break;
         case 1:
-            push_note(c, keys::kBotonBloquea);
+            push_note(c, note::boton_bloquea);
             c.player_gain_block(p.value("bloqueo"));
             break;
         default:
-            push_note(c, keys::kBotonRoba);
+            push_note(c, note::boton_roba);
             draw_n(c, p);
             break;
     }
@@ -101,7 +101,7 @@ void notify_randomly(Combat& c, const CardPlay& p) {
     }
     if (!killed || c.outcome >= Outcome::Victory) return;
     // With a full hand the card stays where it is, and nothing comes back to tell.
-    if (c.return_to_hand(p.instance)) push_note(c, keys::kCartaVuelve);
+    if (c.return_to_hand(p.instance)) push_note(c, note::carta_vuelve);
 }
 
 void shuffle_hand_in_then_draw(Combat& c, const CardPlay&) {  // bicho-bot-atencion
@@ -236,7 +236,7 @@ void steal_block(Combat& c, const CardPlay& p) {  // bicho-influencer
     const std::int32_t stolen = p.value("todo") >= 1 ? held : held / 2;
     if (stolen < 1) return;
     c.enemy_at(t).block -= stolen;
-    push_note(c, keys::kBloqueoRobado, {{"bloqueo", stolen}});
+    push_note(c, note::bloqueo_robado, {stolen});
     gain_block_direct(c, stolen);
 }
 

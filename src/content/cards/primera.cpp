@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "content/cards/cards.hpp"
-#include "content/note_keys.hpp"
+#include "core/note_keys.hpp"
 #include "content/support.hpp"
 
 // Rows name only the fields they set; the rest keep their defaults.
@@ -49,7 +49,7 @@ void strike_and_stun_asker(Combat& c, const CardPlay& p) {
     strike(c, t, p.value("dano"));
     if (!asking || c.enemy_at(t).alive == 0) return;
     c.apply_status(enemy_ref(t), Status::Aturdido, 1);
-    if (c.enemy_at(t).def->id == "pregunton") c.enemy_note(t, keys::kEnlace, {});
+    if (c.enemy_at(t).def->id == "pregunton") c.enemy_note(t, enemy_note::enlace.key, {});
 }
 
 void strike_four_times_then_saturation(Combat& c, const CardPlay& p) {  // velocidad-cien
@@ -78,7 +78,7 @@ void hit_all_by_their_number(Combat& c, const CardPlay& p) {
         std::int32_t bonus = 0;
         if (c.enemy_at(e).def->id.starts_with("comite")) {
             bonus = p.value("extra");
-            if (!noted) c.enemy_note(e, keys::kNadaSinNosotros, {});
+            if (!noted) c.enemy_note(e, enemy_note::nada_sin_nosotros.key, {});
             noted = true;
         }
         if (c.enemy_at(e).alive == 0) continue;
@@ -115,7 +115,7 @@ void block_and_ignore_questions(Combat& c, const CardPlay& p) {
         for (const CombatCard& card : c.hand)
             if (card.id == "explicar") explanations.push_back(card.instance);
         for (const std::uint32_t inst : explanations) c.exhaust_card(inst);
-        push_note(c, keys::kPreguntaIgnorada);
+        push_note(c, note::pregunta_ignorada);
     }
     c.apply_status(player_ref(), Status::Desentendido, 1);
 }
@@ -136,13 +136,13 @@ void choose_attack_from_draw_pile(Combat& c, const CardPlay& p) {
     for (const CombatCard& card : c.draw_pile)
         if (card_def_or_panic(card.id).card_type == CardType::Ataque) attacks.emplace_back(card.id, card.instance);
     if (attacks.empty()) {
-        push_note(c, keys::kSinAtaquesEnRobo);
+        push_note(c, note::sin_ataques_en_robo);
         return;
     }
     std::sort(attacks.begin(), attacks.end());
     std::vector<std::uint32_t> candidates;
     for (const auto& [id, instance] : attacks) candidates.push_back(instance);
-    ask_for_cards(c, p, std::move(candidates), keys::kEligeAtaque, 1, 1);
+    ask_for_cards(c, p, std::move(candidates), prompt::elige_ataque, 1, 1);
 }
 
 // navegar-encabezados, videollamada-auxilio: the chosen cards into the hand.
@@ -168,7 +168,7 @@ void choose_from_top_of_draw_pile(Combat& c, const CardPlay& p) {  // videollama
     for (auto it = c.draw_pile.rbegin(); it != c.draw_pile.rend() && candidates.size() < n; ++it)
         candidates.push_back(it->instance);
     if (candidates.empty()) return;
-    ask_for_cards(c, p, std::move(candidates), keys::kEligeCartaMano, 1, 1);
+    ask_for_cards(c, p, std::move(candidates), prompt::elige_carta_mano, 1, 1);
 }
 
 void silence_the_group(Combat& c, const CardPlay& p) {  // silenciar-grupo

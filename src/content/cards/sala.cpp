@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/cards/cards.hpp"
-#include "content/note_keys.hpp"
+#include "core/note_keys.hpp"
 #include "content/support.hpp"
 
 // Rows name only the fields they set; the rest keep their defaults.
@@ -71,7 +71,7 @@ void sweep_then_enemies_hit_each_other(Combat& c, const CardPlay& p) {
 
 void discard_top_back_to_hand(Combat& c, const CardPlay& p) {  // reflotar-hilo
     if (c.discard_pile.empty()) {
-        push_note(c, keys::kDescarteVacio);
+        push_note(c, note::descarte_vacio);
         return;
     }
     const std::uint32_t inst = c.discard_pile.back().instance;
@@ -90,7 +90,7 @@ void choose_card_to_exhaust(Combat& c, const CardPlay& p) {  // movido-seccion
         c.draw(static_cast<std::uint64_t>(std::max(0, p.value("n"))));
         return;
     }
-    ask_for_cards(c, p, pile_instances(c.hand), keys::kEligeAgotar, 1, 1);
+    ask_for_cards(c, p, pile_instances(c.hand), prompt::elige_agotar, 1, 1);
 }
 
 void exhaust_chosen_then_draw(Combat& c, const CardPlay& p, const std::vector<std::uint32_t>& picks) {

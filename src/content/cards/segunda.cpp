@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/cards/cards.hpp"
-#include "content/note_keys.hpp"
+#include "core/note_keys.hpp"
 #include "content/support.hpp"
 
 // Rows name only the fields they set; the rest keep their defaults.
@@ -70,7 +70,7 @@ void strike_double_when_dragged(Combat& c, const CardPlay& p) {  // cruzar-sin-a
     std::int32_t base = p.value("dano");
     if (c.player_status(Status::Arrastrado) >= 1) {
         c.set_status(player_ref(), Status::Arrastrado, 0);
-        push_note(c, keys::kCruzasSolo);
+        push_note(c, note::cruzas_solo);
         base = saturate_add(base, base);
     }
     strike(c, attack_target(p), base);
@@ -126,7 +126,7 @@ void choose_two_to_discard(Combat& c, const CardPlay& p) {  // segunda-opinion
         return;
     }
     const std::uint64_t picks = std::min<std::uint64_t>(2, c.hand.size());
-    ask_for_cards(c, p, pile_instances(c.hand), keys::kEligeDescartar, picks, picks);
+    ask_for_cards(c, p, pile_instances(c.hand), prompt::elige_descartar, picks, picks);
 }
 
 void discard_chosen_then_draw(Combat& c, const CardPlay& p, const std::vector<std::uint32_t>& picks) {
@@ -161,7 +161,7 @@ void gain_energy_now(Combat& c, const CardPlay& p) {  // cola-preferente
 
 void choose_card_to_cheapen(Combat& c, const CardPlay& p) {  // etiqueta-braille
     if (c.hand.empty()) return;
-    ask_for_cards(c, p, pile_instances(c.hand), keys::kEligeAbaratar, 1, 1);
+    ask_for_cards(c, p, pile_instances(c.hand), prompt::elige_abaratar, 1, 1);
 }
 
 void cheapen_chosen(Combat& c, const CardPlay&, const std::vector<std::uint32_t>& picks) {

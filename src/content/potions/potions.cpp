@@ -8,7 +8,7 @@
 #include <string>
 
 #include "content/cards/cards.hpp"
-#include "content/note_keys.hpp"
+#include "core/note_keys.hpp"
 #include "content/support.hpp"
 
 // Rows name only the fields they set; the rest keep their defaults.
@@ -30,7 +30,7 @@ void player_gets(Combat& c, Status s, std::int32_t amount) { c.apply_status(play
 // Notes "consumible-sin-ruido" when there was no noise to clear; the count otherwise.
 std::uint32_t clear_noise(Combat& c, const std::vector<Pile>& piles) {
     const std::uint32_t cleared = c.exhaust_noise(piles);
-    if (cleared == 0) push_note(c, keys::kSinRuido);
+    if (cleared == 0) push_note(c, note::sin_ruido);
     return cleared;
 }
 
@@ -100,15 +100,15 @@ void eco(Combat& c, const PotionDef&, Target) { grant_eco(c); }
 
 void retain_hand(Combat& c, const PotionDef&, Target) {  // retener
     for (CombatCard& card : c.hand) card.retained = 1;
-    push_note(c, keys::kManoRetenida);
+    push_note(c, note::mano_retenida);
 }
 
 void choose_from_discard(Combat& c, const PotionDef& d, Target) {  // descarte
     if (c.discard_pile.empty()) {
-        push_note(c, keys::kConsumibleDescarteVacio);
+        push_note(c, note::consumible_descarte_vacio);
         return;
     }
-    ask_for_one_card(c, d, pile_instances(c.discard_pile), keys::kEligeDescarte);
+    ask_for_one_card(c, d, pile_instances(c.discard_pile), prompt::elige_descarte);
 }
 
 // descarte, llamada: each chosen card that fits in the hand comes back,
@@ -120,7 +120,7 @@ void chosen_back_to_hand(Combat& c, const std::vector<std::uint32_t>& picks, boo
             for (CombatCard& card : c.hand)
                 if (card.instance == inst) card.free = 1;
         }
-        push_note(c, keys::kCartaVuelve);
+        push_note(c, note::carta_vuelve);
     }
 }
 
@@ -141,7 +141,7 @@ void energy_now_and_next(Combat& c, const PotionDef& d, Target) {  // energia-si
 
 void free_hand(Combat& c, const PotionDef&, Target) {  // coste-cero
     for (CombatCard& card : c.hand) card.free = 1;
-    push_note(c, keys::kManoGratis);
+    push_note(c, note::mano_gratis);
 }
 
 void double_damage(Combat& c, const PotionDef&, Target) { raise_doble_dano(c, 1); }
@@ -153,7 +153,7 @@ void upgrade_hand(Combat& c, const PotionDef&, Target) {  // mejorar-mano
         if (def.rarity == CardRarity::Special) continue;
         card.upgraded = 1;
     }
-    push_note(c, keys::kManoMejorada);
+    push_note(c, note::mano_mejorada);
 }
 
 void rhythm_window(Combat& c, const PotionDef& d, Target) { player_gets(c, Status::VentanaDoble, d.value("n")); }
@@ -194,10 +194,10 @@ void choose_from_top_of_draw_pile(Combat& c, const PotionDef& d, Target) {  // l
     for (auto it = c.draw_pile.rbegin(); it != c.draw_pile.rend() && candidates.size() < k; ++it)
         candidates.push_back(it->instance);
     if (candidates.empty()) {
-        push_note(c, keys::kRoboVacio);
+        push_note(c, note::robo_vacio);
         return;
     }
-    ask_for_one_card(c, d, std::move(candidates), keys::kEligeRobo);
+    ask_for_one_card(c, d, std::move(candidates), prompt::elige_robo);
 }
 
 void noise_into_block(Combat& c, const PotionDef& d, Target) {  // ruido-a-bloqueo
