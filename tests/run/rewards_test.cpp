@@ -29,7 +29,10 @@ Combat won(CombatKind kind, std::vector<Defeated> defeated = {}) {
 
 std::string joined(const std::vector<std::string_view>& ids) {
     std::string s;
-    for (const std::string_view id : ids) s += (s.empty() ? "" : " ") + std::string(id);
+    for (const std::string_view id : ids) {
+        if (!s.empty()) s += ' ';
+        s += id;
+    }
     return s;
 }
 
