@@ -120,6 +120,14 @@ TEST(Fights, FoughtKeepsEachGroupsDistinctIdsSorted) {
     EXPECT_EQ(r.rng_calls, 1u);
 }
 
+// The set-up's plain numbers on one line.
+std::string numbers(const CombatSetup& s) {
+    return "slots " + std::to_string(s.potion_slots) + " hp " + std::to_string(s.hp) + "/" + std::to_string(s.max_hp) +
+           " gold " + std::to_string(s.gold) + " rhythm " + std::to_string(s.auto_rhythm) + " kind " +
+           std::to_string(static_cast<int>(s.kind)) + " region " + std::to_string(static_cast<int>(s.region)) +
+           " act " + std::to_string(s.act) + " level " + std::to_string(s.desesperacion);
+}
+
 TEST(Fights, SetupCopiesTheRunAndLeavesOutWhatCannotFight) {
     naipora::Run r = fresh(8);
     r.add_card("carta-inexistente", true);
@@ -142,15 +150,7 @@ TEST(Fights, SetupCopiesTheRunAndLeavesOutWhatCannotFight) {
     EXPECT_EQ(s.relics, (std::vector<RelicState>{{"termo-cafe", 0}, {"kit-reparacion", 0}}));
     EXPECT_EQ(s.enemies, (std::vector<std::string>{"gps", "gps"}));
     EXPECT_EQ(s.potions, r.potions);
-    EXPECT_EQ(s.potion_slots, 3u);
-    EXPECT_EQ(s.hp, 41);
-    EXPECT_EQ(s.max_hp, 70);
-    EXPECT_EQ(s.gold, 7);
-    EXPECT_EQ(s.auto_rhythm, 1);
-    EXPECT_EQ(s.kind, CombatKind::Elite);
-    EXPECT_EQ(s.region, Region::Latam);
-    EXPECT_EQ(s.act, 2);
-    EXPECT_EQ(s.desesperacion, 6);
+    EXPECT_EQ(numbers(s), "slots 3 hp 41/70 gold 7 rhythm 1 kind 1 region 1 act 2 level 6");
 
     // A used repair kit stays out of the fight.
     r.relics.back().counter = 1;
@@ -161,20 +161,13 @@ TEST(Fights, SetupCopiesTheRunAndLeavesOutWhatCannotFight) {
 TEST(Fights, PlaceholderSetup) {
     const CombatSetup s = CombatSetup::for_enemies({"spam"});
     ASSERT_EQ(s.deck.size(), run::starter_deck().size());
-    for (std::size_t i = 0; i < s.deck.size(); ++i) EXPECT_EQ(s.deck[i], (DeckCard{std::string(run::starter_deck()[i]), false}));
+    for (std::size_t i = 0; i < s.deck.size(); ++i)
+        EXPECT_EQ(s.deck[i], (DeckCard{std::string(run::starter_deck()[i]), false}));
     EXPECT_TRUE(s.relics.empty());
     EXPECT_EQ(s.enemies, (std::vector<std::string>{"spam"}));
     EXPECT_TRUE(s.potions.empty());
     EXPECT_EQ(s.seed, 1u);
-    EXPECT_EQ(s.potion_slots, 3u);
-    EXPECT_EQ(s.hp, 70);
-    EXPECT_EQ(s.max_hp, 70);
-    EXPECT_EQ(s.gold, 99);
-    EXPECT_EQ(s.auto_rhythm, 0);
-    EXPECT_EQ(s.kind, CombatKind::Normal);
-    EXPECT_EQ(s.region, Region::Ambas);
-    EXPECT_EQ(s.act, 1);
-    EXPECT_EQ(s.desesperacion, 0);
+    EXPECT_EQ(numbers(s), "slots 3 hp 70/70 gold 99 rhythm 0 kind 0 region 2 act 1 level 0");
 }
 
 template <class E>
