@@ -102,6 +102,17 @@ std::vector<Case> cases() {
          "m = You have { $n ->\n    [one] one item\n   *[other] { $n } items\n}.\n", "m", {{"n", 3}}, "en",
          "You have 3 items.", ""},
         {"number literal selector", "m = { 1 ->\n    [one] one\n   *[other] other\n}\n", "m", {}, "en", "one", ""},
+        // Written fraction digits are visible digits (CLDR operand v): the
+        // answers below are the reference implementation's.
+        {"en 1.0 is other", "m = { 1.0 ->\n    [one] a\n   *[other] b\n}\n", "m", {}, "en", "b", ""},
+        {"es 1.0 is still one", "m = { 1.0 ->\n    [one] a\n   *[other] b\n}\n", "m", {}, "es", "a", ""},
+        {"en 1.50 is other", "m = { 1.50 ->\n    [one] a\n   *[other] b\n}\n", "m", {}, "en", "b", ""},
+        {"pt 1.50 is one", "m = { 1.50 ->\n    [one] a\n   *[other] b\n}\n", "m", {}, "pt", "a", ""},
+        {"number key matches 1.0 by value", "m = { 1.0 ->\n    [1] exact\n    [one] a\n   *[other] b\n}\n", "m", {},
+         "en", "exact", ""},
+        {"term argument keeps its digits", "-t = { $n }\nm = { -t(n: 1.50) } { 1.50 }\n", "m", {}, "en", "1.50 1.50", ""},
+        {"term argument selects as written",
+         "-t = { $n ->\n    [one] a\n   *[other] b\n}\nm = { -t(n: 1.0) } { -t(n: 1) }\n", "m", {}, "en", "b a", ""},
 
         {"message reference", "a = Alpha\nm = { a } and { a }\n", "m", {}, "en", "Alpha and Alpha", ""},
         {"message attribute reference", "a = Alpha\n    .short = A\nm = { a.short }!\n", "m", {}, "en", "A!", ""},
@@ -206,6 +217,7 @@ TEST(FluentParse, SyntaxErrors) {
         {"#### too many\n", "Expected token"},
         {"m = { lower(1) }\n", "upper-case"},
         {"m = { F(a: 1, a: 2) }\n", "Named arguments must be unique"},
+        {"m = { -t(a: 1, b: \"x\", c: 3, b: 4) }\n", "Named arguments must be unique"},
         {"m = { F(a: 1, 2) }\n", "Positional arguments must not follow named arguments"},
         {"  m = indented\n", "Expected an entry start"},
     };
