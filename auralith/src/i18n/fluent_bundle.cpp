@@ -2,7 +2,8 @@
 // string. Term arguments are literals by grammar, so a term's scope is just
 // the list of its named arguments. The patterns being formatted are kept on a
 // stack: meeting one again is a cycle, and the stack's height bounds the
-// nesting of references.
+// nesting of references; a count of the expressions being written bounds the
+// recursion as a whole.
 #include <auralith/i18n/fluent_bundle.hpp>
 
 #include <unicode/uloc.h>
@@ -76,6 +77,7 @@ private:
     // Named arguments of the term being formatted; null outside terms.
     const std::vector<NamedArgument>* term_args_ = nullptr;
     std::vector<const Pattern*> active_;
+    std::size_t depth_ = 0;  // expressions being written inside one another
     std::size_t placeables_ = 0;
     bool stopped_ = false;
 
@@ -86,6 +88,7 @@ private:
     }
 
     void write_expression(const Expression& expression, std::string& out);
+    void write_node(const Expression& expression, std::string& out);
     void write_term(const TermReference& ref, std::string& out);
     Value resolve(const Expression& expression);
     Value variable(const VariableReference& ref);
@@ -120,6 +123,20 @@ void Resolver::write_pattern(const Pattern& pattern, std::string& out) {
 }
 
 void Resolver::write_expression(const Expression& expression, std::string& out) {
+    // Placeables nest up to max_nesting deep in one pattern, and patterns
+    // reference one another up to max_nesting deep; together they would
+    // recurse far deeper than either, so the whole depth is bounded too.
+    if (depth_ >= max_format_depth) {
+        error("Placeables are nested too deeply");
+        out += "{???}";
+        return;
+    }
+    ++depth_;
+    write_node(expression, out);
+    --depth_;
+}
+
+void Resolver::write_node(const Expression& expression, std::string& out) {
     const auto& node = expression.node;
     if (const auto* literal = std::get_if<StringLiteral>(&node)) {
         out += literal->value;

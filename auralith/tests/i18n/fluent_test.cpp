@@ -277,6 +277,25 @@ TEST(FluentFormat, LongReferenceChainsAndExpansionBombsStopWithAnError) {
     EXPECT_LT(exploded.text.size(), 100000u);
 }
 
+TEST(FluentFormat, NestedPlaceablesThroughAChainOfReferencesStopWithAnError) {
+    // Each message is within both bounds on its own: 99 nested placeables
+    // around a reference to the next, 100 messages deep.
+    std::string chain;
+    for (int i = 0; i < 100; ++i) {
+        std::string inner = i + 1 < 100 ? "{ m" + std::to_string(i + 1) + " }" : "end";
+        std::string line = "m" + std::to_string(i) + " = ";
+        for (int k = 0; k < 98; ++k) line += "{ ";
+        line += inner;
+        for (int k = 0; k < 98; ++k) line += " }";
+        chain += line + "\n";
+    }
+    ASSERT_TRUE(parse(chain).errors.empty());
+    const auto deep = format(chain, "m0", {});
+    ASSERT_FALSE(deep.errors.empty());
+    EXPECT_NE(deep.errors.front().find("nested too deeply"), std::string::npos) << deep.errors.front();
+    EXPECT_EQ(deep.text, "{???}");
+}
+
 TEST(FluentBundle, DuplicateIdsAreReportedWithTheirLineAndTheFirstStays) {
     FluentBundle bundle("en");
     const auto errors = bundle.add_resource(parse("a = first\n-t = T1\n\na = second\n-t = T2\n"));

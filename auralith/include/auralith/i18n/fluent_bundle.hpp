@@ -30,6 +30,8 @@ namespace auralith::fluent {
 // Work bounds of one format call; past them formatting stops with an error.
 inline constexpr std::size_t max_placeables_per_format = 1000;
 inline constexpr std::size_t max_formatted_bytes = 4u * 1024u * 1024u;
+// Placeables, selectors and references being resolved inside one another.
+inline constexpr std::size_t max_format_depth = 2 * max_nesting;
 
 struct BundleError {
     std::uint32_t line = 0;
