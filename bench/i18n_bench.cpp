@@ -28,6 +28,16 @@ void BM_TrPlural(benchmark::State& state) {
 }
 BENCHMARK(BM_TrPlural);
 
+// A fraction selects on the number as written, through ICU's formatter.
+void BM_TrPluralFraction(benchmark::State& state) {
+    const auralith::I18n i18n;
+    for (auto _ : state) {
+        auto text = i18n.tr("distance-meters", {{"n", 2.5}, {"shown", "2.5"}});
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_TrPluralFraction);
+
 void BM_TrPlainText(benchmark::State& state) {
     const auralith::I18n i18n;
     for (auto _ : state) {
