@@ -131,7 +131,7 @@ public:
     WriterLock& operator=(const WriterLock&) = delete;
 
     bool held() const { return held_; }
-    bool busy() const { return busy_; }  // another writer kept it past the wait
+    bool busy() const { return busy_; }  // another writer held it while we waited
 
     static constexpr auto lock_wait = std::chrono::seconds(1);
 
