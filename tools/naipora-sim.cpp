@@ -20,6 +20,7 @@
 #include "content/relics/relics.hpp"
 #include "core/combat.hpp"
 #include "core/simple_policy.hpp"
+#include "run/run.hpp"
 
 namespace {
 
@@ -27,10 +28,6 @@ using namespace naipora;
 
 constexpr std::uint32_t kMaxTurns = 60;
 
-// The run's starting deck.
-const std::vector<std::string> kStarterDeck = {"toque-baston", "toque-baston", "toque-baston", "toque-baston",
-                                               "toque-baston", "paciencia",    "paciencia",    "paciencia",
-                                               "paciencia",    "control",      "decir-todo"};
 
 // ---------------------------------------------------------------------------
 // Transcript
@@ -269,7 +266,10 @@ void forecast_all(const Combat& c) {
 
 int play_transcript(const Options& o) {
     CombatSetup s = base_setup();
-    for (const auto& id : o.deck ? *o.deck : kStarterDeck) s.deck.push_back({id, false});
+    if (o.deck)
+        for (const auto& id : *o.deck) s.deck.push_back({id, false});
+    else
+        for (const std::string_view id : run::starter_deck()) s.deck.push_back({std::string(id), false});
     if (o.enemies) {
         s.enemies = *o.enemies;
     } else {
@@ -445,7 +445,7 @@ FuzzResult fuzz_one(std::uint64_t seed, const Pools& p, std::uint8_t act, Checke
     auralith::Wyrand g{seed};
     CombatSetup s = base_setup();
     s.act = act;
-    for (const auto& id : kStarterDeck) s.deck.push_back({id, false});
+    for (const std::string_view id : run::starter_deck()) s.deck.push_back({std::string(id), false});
     if (!p.cards.empty()) {
         const auto extra = g.below_u32(6);
         for (std::uint32_t i = 0; i < extra; ++i) s.deck.push_back({std::string(pick(g, p.cards)), g.coin()});

@@ -103,6 +103,7 @@ TEST(JsonText, NestingPastTheLimitIsRefusedByReaderAndWriter) {
     EXPECT_FALSE(json::parse_strict(nested_text(json::max_depth + 1)));
     EXPECT_FALSE(json::parse_strict("{\"a\": " + nested_text(200000) + "}")) << "no stack overflow";
     EXPECT_FALSE(json::parse_strict_ordered(nested_text(json::max_depth + 1)));
+    EXPECT_FALSE(json::parse_strict(nested_text(json::max_depth + 1), {.refuse_duplicate_keys = true}));
     // Brackets inside strings, escaped quotes included, are text.
     const std::string brackets(300, '[');
     EXPECT_TRUE(json::parse_strict("[\"" + brackets + "\", \"\\\"" + brackets + "\\\\\", {\"" + brackets + "\": 1}]"));
@@ -117,4 +118,20 @@ TEST(JsonText, NestingPastTheLimitIsRefusedByReaderAndWriter) {
     json::Writer w;
     w.begin_array();
     EXPECT_THROW(w.raw(nested_value(json::max_depth)), std::length_error) << "the writer's own level counts";
+}
+
+TEST(JsonText, DuplicateKeysRefusedOnlyWhenAsked) {
+    const json::StrictOptions refuse{.refuse_duplicate_keys = true};
+    // The plain reader keeps the last of two equal keys.
+    EXPECT_EQ((*json::parse_strict("{\"a\":1,\"a\":2}"))["a"], 2);
+    EXPECT_FALSE(json::parse_strict("{\"a\":1,\"a\":2}", refuse));
+    EXPECT_FALSE(json::parse_strict("[{\"x\":{\"b\":[],\"b\":null}}]", refuse));
+    // Equal keys in different objects, or a key equal to a value, are no repeat.
+    EXPECT_TRUE(json::parse_strict("{\"a\":{\"a\":1},\"b\":{\"a\":\"a\"}}", refuse));
+    EXPECT_TRUE(json::parse_strict("[{\"a\":1},{\"a\":2}]", refuse));
+    // A repeat after an inner object has closed is still found.
+    EXPECT_FALSE(json::parse_strict("{\"o\":{\"k\":1},\"p\":0,\"p\":1}", refuse));
+    // Every other strict rule still holds.
+    EXPECT_FALSE(json::parse_strict("{\"a\":1}x", refuse));
+    EXPECT_FALSE(json::parse_strict("\xEF\xBB\xBF{}", refuse));
 }
