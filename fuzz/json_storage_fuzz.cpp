@@ -55,6 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     const auto value = json::parse_strict(text);
+    // Refusing repeated keys only ever refuses more, and reads the same.
+    const auto unique = json::parse_strict(text, {.refuse_duplicate_keys = true});
+    check(!unique || (value && *unique == *value), "the reader refusing repeated keys reads differently");
     if (value) {
         // Within the reader's depth the writers never refuse, and what they
         // write reads back to the same text.
