@@ -47,6 +47,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::string pattern = (fs::temp_directory_path() / "auralith-fuzz-XXXXXX").string();
         check(::mkdtemp(pattern.data()) != nullptr, "no temporary folder");
         folder = pattern;
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(folder, ec);
+        });
     }
     return 0;
 }
