@@ -6,6 +6,7 @@
 #include "auralith/fatal_error.hpp"
 #include "auralith/wyrand.hpp"
 #include "content/cards/cards.hpp"
+#include "core/simple_policy.hpp"
 #include "fight_helpers.hpp"
 
 namespace naipora {
@@ -167,3 +168,14 @@ TEST(CardReplays, GrabadoraHandsOverAnAudioThatPlays) {
 
 }  // namespace
 }  // namespace naipora
+
+// Two "reflotar-hilo" bring each other back from the discard pile for ever;
+// the simple policy must still end its turns so the simulator and the
+// benchmarks finish.
+TEST(SimplePolicy, EndsATurnThatCouldPlayForever) {
+    naipora::Combat c = naipora::testing::make_fight(
+        {.enemies = {"boton-sin-etiqueta"}, .deck = {"reflotar-hilo", "reflotar-hilo"}});
+    c.start();
+    naipora::play_simple_fight(c, 3);
+    EXPECT_TRUE(c.outcome >= naipora::Outcome::Victory || c.turn > 3);
+}
