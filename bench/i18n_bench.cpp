@@ -1,5 +1,5 @@
-// Speed of the message catalogues: one lookup with two arguments, and the
-// parse of a large catalogue.
+// Speed of the message catalogues: one lookup with two arguments, the parse
+// of a large catalogue, and the parse of hostile ones.
 #include <auralith/i18n.hpp>
 #include <auralith/i18n/fluent_bundle.hpp>
 #include <auralith/i18n/fluent_syntax.hpp>
@@ -27,6 +27,16 @@ void BM_TrPlural(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TrPlural);
+
+// A fraction selects on the number as written, through ICU's formatter.
+void BM_TrPluralFraction(benchmark::State& state) {
+    const auralith::I18n i18n;
+    for (auto _ : state) {
+        auto text = i18n.tr("distance-meters", {{"n", 2.5}, {"shown", "2.5"}});
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_TrPluralFraction);
 
 void BM_TrPlainText(benchmark::State& state) {
     const auralith::I18n i18n;
@@ -75,5 +85,31 @@ void BM_ParseAndAddCatalogue200KB(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParseAndAddCatalogue200KB)->Unit(benchmark::kMillisecond);
+
+// Hostile catalogues of about 1 MB: what an outside file could hold. Both
+// must parse in time linear in the file.
+std::string many_named_arguments() {
+    std::string text = "m = { -t(";
+    for (int i = 0; i < 100000; ++i) text += "a" + std::to_string(i) + ": 1, ";
+    text += ") }\n";
+    return text;
+}
+
+std::string many_junk_lines() {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "junk line\n";
+    return text;
+}
+
+void BM_ParseHostile(benchmark::State& state, const std::string& text) {
+    state.counters["errors"] = static_cast<double>(auralith::fluent::parse(text).errors.size());
+    for (auto _ : state) {
+        auto resource = auralith::fluent::parse(text);
+        benchmark::DoNotOptimize(resource);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK_CAPTURE(BM_ParseHostile, NamedArguments100k, many_named_arguments())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ParseHostile, JunkLines100k, many_junk_lines())->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@ packages=(
   libsndfile1-dev libspeechd-dev libespeak-ng-dev libpcaudio-dev
   libmysofa-dev libfftw3-dev libkissfft-dev libconcurrentqueue-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth xdotool speech-dispatcher speech-dispatcher-espeak-ng espeak-ng sox
 )
 

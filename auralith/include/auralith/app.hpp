@@ -90,8 +90,7 @@ public:
 
     // Pushes the current settings into the services: volumes, rumble, language.
     void apply_settings();
-    // Settings::save, except that while AURALITH_LANG overrides the language
-    // the user's own stored "language" is written, not the override.
+    // Settings::save on the App's storage document.
     bool save_settings();
 
     // The stored value of T; fatal "no state of type T" when there is none.
@@ -125,11 +124,10 @@ public:
 private:
     static Storage open_storage(const EngineConfig& config);
     static Settings load_settings(const EngineConfig& config, const Storage& storage);
-    static I18n load_language(Boot& boot, Settings& settings, std::optional<json::Value>& stored_language);
+    static I18n load_language(Boot& boot, Settings& settings);
     [[noreturn]] static void missing_state(std::string_view type);
 
     Boot boot_;
-    std::optional<json::Value> stored_language_;
 
 public:
     // Destroyed last to first: see the teardown order above.

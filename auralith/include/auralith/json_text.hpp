@@ -9,8 +9,14 @@
 // or leading zeros ("1e16", "1.5e-7"); non-finite numbers as null.
 // Strings: '"' and '\' escaped, control characters as \b \f \n \r \t or
 // \u00XX (lower-case hex); everything else, "/" and non-ASCII included, as is.
+//
+// Nesting: our documents are a few levels deep. The strict reader refuses a
+// text whose arrays and objects nest deeper than `max_depth`, and the writers
+// throw std::length_error for such a value, so whatever is written reads back
+// and a hostile file can neither exhaust the stack nor blow up the indent.
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +27,9 @@ namespace auralith::json {
 
 using Value = nlohmann::json;                 // objects keep keys in byte order
 using OrderedValue = nlohmann::ordered_json;  // objects keep insertion order
+
+// Arrays and objects nested in one another; a lone top-level object is 1.
+inline constexpr std::size_t max_depth = 128;
 
 void append_double(std::string& out, double value);
 void append_float(std::string& out, float value);  // shortest digits of the float
@@ -69,7 +78,8 @@ private:
 };
 
 // Strict parse of a whole text: valid UTF-8, no byte-order mark, exactly one
-// value with only JSON whitespace after it. Nothing on any failure.
+// value with only JSON whitespace after it, nested at most `max_depth` deep.
+// Nothing on any failure.
 std::optional<Value> parse_strict(std::string_view text);
 std::optional<OrderedValue> parse_strict_ordered(std::string_view text);
 

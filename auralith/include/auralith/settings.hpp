@@ -66,8 +66,12 @@ public:
 
     // Takes the stored values, with the engine's one migration.
     void load(const Storage& storage);
-    // Writes every value plus "mix-defaults" and saves; true when it reached the disk.
+    // Writes every value plus "mix-defaults" and saves; true when it reached
+    // the disk. Under a language override the stored choice is written.
     bool save(Storage& storage) const;
+    // The language is forced from outside (AURALITH_LANG): "language" reads
+    // `in_use` from now on, while `save` keeps the player's stored choice.
+    void override_language(std::string in_use);
 
     // Changes the value by `delta` steps and returns it (not saved); nothing
     // for an unknown key or a choice without options.
@@ -77,6 +81,9 @@ public:
     float get_f32(std::string_view key) const;
     void set_number(std::string_view key, float value);
     std::vector<SettingDef> visible() const;
+
+private:
+    std::optional<json::Value> stored_language_;  // set while overridden
 };
 
 }  // namespace auralith

@@ -5,9 +5,17 @@
 // (opened without following links), fsync'ed, renamed over the document, then
 // the folder is synced, so a reader or a crash never sees half a file.
 //
-// A document that exists but cannot be read reads as empty; before the first
-// write would replace it, it is kept aside as "save.json.bad" with a warning,
-// so the player's progress is never silently destroyed.
+// Several copies of the program may share one folder: each write holds an
+// advisory lock on "save.json.lock" (never renamed) across the write and the
+// rename; a writer that cannot get it within 1 s fails its write.
+//
+// A document that exists but cannot be read (damaged, not valid UTF-8,
+// nested deeper than json::max_depth) reads as empty; before the first write
+// would replace it, it is kept aside under the first free name of
+// "save.json.bad", "save.json.bad.1", ... with a warning, so the player's
+// progress is never silently destroyed. Something that is not a regular file
+// where the document should be is not opened (a FIFO would block) and reads
+// as empty.
 #include <auralith/json_text.hpp>
 
 #include <cstdint>
@@ -36,7 +44,8 @@ public:
     static Storage load(const std::filesystem::path& file);
 
     // Writes the document when dirty. True when it reached the disk (or
-    // there was nothing to write); failures are logged as warnings.
+    // there was nothing to write); failures are logged as warnings, and the
+    // document stays dirty until a write succeeds.
     bool save();
 
     std::optional<std::string> get_string(std::string_view key) const;
@@ -44,8 +53,9 @@ public:
     const json::Value* find(std::string_view key) const;
 
     // Store and save at once; true when the document reached the disk.
+    // Literals reach the text form through string_view: a `const char*`
+    // overload would make `set(key, 0u)` ambiguous.
     bool set(std::string_view key, std::string_view text);
-    bool set(std::string_view key, const char* text) { return set(key, std::string_view(text)); }
     bool set(std::string_view key, std::uint64_t number);
     bool set_value(std::string_view key, json::Value value);
     // Removes a present key and saves; an absent key writes nothing (true).

@@ -70,7 +70,7 @@ Settings App::load_settings(const EngineConfig& config, const Storage& storage) 
     return settings;
 }
 
-I18n App::load_language(Boot& boot, Settings& settings, std::optional<json::Value>& stored_language) {
+I18n App::load_language(Boot& boot, Settings& settings) {
     // 6. Catalogues.
     I18n i18n = I18n::load(boot.assets / "locales", boot.config.default_language);
 
@@ -87,11 +87,7 @@ I18n App::load_language(Boot& boot, Settings& settings, std::optional<json::Valu
 
     // 10. Under the override the setting reads as the language in use; the
     // user's own value is kept for saving.
-    if (boot.language_override) {
-        auto it = settings.values.find("language");
-        stored_language = it != settings.values.end() ? it->second : json::Value("");
-        settings.values["language"] = i18n.current_language();
-    }
+    if (boot.language_override) settings.override_language(i18n.current_language());
     return i18n;
 }
 
@@ -125,7 +121,7 @@ App::App(EngineConfig config)
       id(boot_.config.id),
       storage(open_storage(boot_.config)),
       settings(load_settings(boot_.config, storage)),
-      i18n(load_language(boot_, settings, stored_language_)),
+      i18n(load_language(boot_, settings)),
       audio_speech_(boot_, i18n),
       input(),  // 14.
       speech(std::move(*audio_speech_.speech)),
@@ -178,16 +174,7 @@ void App::write_recording() {
 
 void App::missing_state(std::string_view type) { fatal("no state of type " + std::string(type)); }
 
-bool App::save_settings() {
-    if (!stored_language_) return settings.save(storage);
-    // Write the user's own choice, not the one-off override, then put the
-    // language in use back.
-    json::Value in_use = settings.values["language"];
-    settings.values["language"] = *stored_language_;
-    const bool ok = settings.save(storage);
-    settings.values["language"] = std::move(in_use);
-    return ok;
-}
+bool App::save_settings() { return settings.save(storage); }
 
 void App::apply_settings() {
     // 1. Volumes: "volume-<bus>", clamped to [0, 4].

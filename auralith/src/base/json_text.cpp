@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 #include <system_error>
 
 namespace auralith::json {
@@ -60,8 +61,21 @@ void layout_number(std::string& out, const char* sci, std::size_t len, double ma
     out += std::to_string(exp);
 }
 
+// A container opened inside `depth` others, past the limit, is refused.
+void check_depth(std::size_t depth) {
+    if (depth >= max_depth)
+        throw std::length_error("JSON value nested deeper than " + std::to_string(max_depth) + " levels");
+}
+
+void new_line(std::string& out, std::size_t depth) {
+    out.push_back('\n');
+    out.append(2 * depth, ' ');
+}
+
+// `depth` is the number of containers around `v`; the pretty form indents
+// each level by two spaces.
 template <class J>
-void write_value(std::string& out, const J& v, int indent, bool pretty_form) {
+void write_value(std::string& out, const J& v, std::size_t depth, bool pretty_form) {
     using T = nlohmann::detail::value_t;
     switch (v.type()) {
         case T::null:
@@ -73,6 +87,7 @@ void write_value(std::string& out, const J& v, int indent, bool pretty_form) {
         case T::string: append_string(out, v.template get_ref<const std::string&>()); break;
         case T::binary: out += "null"; break;
         case T::array: {
+            check_depth(depth);
             if (v.empty()) {
                 out += "[]";
                 break;
@@ -82,20 +97,15 @@ void write_value(std::string& out, const J& v, int indent, bool pretty_form) {
             for (const auto& item : v) {
                 if (!first) out.push_back(',');
                 first = false;
-                if (pretty_form) {
-                    out.push_back('\n');
-                    out.append(static_cast<std::size_t>(indent + 2), ' ');
-                }
-                write_value(out, item, indent + 2, pretty_form);
+                if (pretty_form) new_line(out, depth + 1);
+                write_value(out, item, depth + 1, pretty_form);
             }
-            if (pretty_form) {
-                out.push_back('\n');
-                out.append(static_cast<std::size_t>(indent), ' ');
-            }
+            if (pretty_form) new_line(out, depth);
             out.push_back(']');
             break;
         }
         case T::object: {
+            check_depth(depth);
             if (v.empty()) {
                 out += "{}";
                 break;
@@ -105,22 +115,42 @@ void write_value(std::string& out, const J& v, int indent, bool pretty_form) {
             for (auto it = v.begin(); it != v.end(); ++it) {
                 if (!first) out.push_back(',');
                 first = false;
-                if (pretty_form) {
-                    out.push_back('\n');
-                    out.append(static_cast<std::size_t>(indent + 2), ' ');
-                }
+                if (pretty_form) new_line(out, depth + 1);
                 append_string(out, it.key());
                 out += pretty_form ? ": " : ":";
-                write_value(out, it.value(), indent + 2, pretty_form);
+                write_value(out, it.value(), depth + 1, pretty_form);
             }
-            if (pretty_form) {
-                out.push_back('\n');
-                out.append(static_cast<std::size_t>(indent), ' ');
-            }
+            if (pretty_form) new_line(out, depth);
             out.push_back('}');
             break;
         }
     }
+}
+
+// Whether arrays and objects nest at most `max_depth` deep. Exact for
+// well-formed JSON; anything else the parser refuses on its own. Checked
+// before parsing so a hostile text never builds a deep tree.
+bool nesting_within_limit(std::string_view text) {
+    std::size_t depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        switch (text[i]) {
+            case '"':
+                // Skip the string; an escaped quote does not end it.
+                for (++i; i < text.size() && text[i] != '"'; ++i)
+                    if (text[i] == '\\') ++i;
+                break;
+            case '[':
+            case '{':
+                if (++depth > max_depth) return false;
+                break;
+            case ']':
+            case '}':
+                if (depth > 0) --depth;
+                break;
+            default: break;
+        }
+    }
+    return true;
 }
 
 // Builds the value as the plain parser does, but stops at a key given twice
@@ -174,6 +204,7 @@ std::optional<J> parse_strict_impl(std::string_view text, const StrictOptions& o
         static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
         return std::nullopt;
     if (!utf8_valid(text)) return std::nullopt;
+    if (!nesting_within_limit(text)) return std::nullopt;
     if (options.refuse_duplicate_keys) {
         J value;
         DuplicateKeyRefusal<J> sax(value);
@@ -345,12 +376,12 @@ Writer& Writer::null() {
 }
 Writer& Writer::raw(const Value& v) {
     before_value();
-    write_value(out_, v, 0, false);
+    write_value(out_, v, first_.size(), false);
     return *this;
 }
 Writer& Writer::raw(const OrderedValue& v) {
     before_value();
-    write_value(out_, v, 0, false);
+    write_value(out_, v, first_.size(), false);
     return *this;
 }
 

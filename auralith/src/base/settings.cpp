@@ -88,10 +88,17 @@ void Settings::load(const Storage& storage) {
 bool Settings::save(Storage& storage) const {
     json::Value object = json::Value::object();
     for (const auto& [key, value] : values) object[key] = value;
+    if (stored_language_) object["language"] = *stored_language_;
     object["mix-defaults"] = 0.5;
     storage.map["settings"] = std::move(object);
     storage.dirty = true;
     return storage.save();
+}
+
+void Settings::override_language(std::string in_use) {
+    auto it = values.find("language");
+    if (!stored_language_) stored_language_ = it != values.end() ? it->second : json::Value("");
+    values["language"] = json::Value(std::move(in_use));
 }
 
 std::optional<json::Value> Settings::step(std::string_view key, std::int32_t delta) {

@@ -3,14 +3,16 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+#include <thread>
 
 namespace auralith {
 namespace fs = std::filesystem;
@@ -22,15 +24,39 @@ const std::shared_ptr<spdlog::logger>& logger() {
     return lg;
 }
 
-std::optional<std::string> read_file(const fs::path& file, bool& exists) {
-    std::error_code ec;
-    exists = fs::exists(file, ec);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(ss).str();
+// What loading found at the document's path.
+struct Found {
+    std::optional<std::string> bytes;  // the whole file, when it could be read
+    bool keep_aside = false;           // a file is there that the first write must not destroy
+};
+
+// Reads the document. Only a regular file is opened, and without blocking,
+// so a FIFO or a device in its place cannot stall start-up; it holds no
+// document, so it is not kept aside either.
+Found read_document(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {std::nullopt, true};
+    // The path may have been swapped for something else since the check.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {};
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return {std::nullopt, true};
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return {std::move(bytes), false};
 }
 
 bool write_all(int fd, std::string_view bytes) {
@@ -72,6 +98,66 @@ fs::path temp_path(const fs::path& document) {
     return tmp;
 }
 
+fs::path with_suffix(const fs::path& document, std::string_view suffix) {
+    fs::path p = document;
+    p += std::string(suffix);
+    return p;
+}
+
+// The exclusive advisory lock every writer of one document holds across its
+// write and rename. It lives on "save.json.lock", which is never renamed, so
+// all writers lock the same file; the kernel drops it when a writer dies.
+class WriterLock {
+public:
+    explicit WriterLock(const fs::path& file) {
+        fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd_ < 0) return;
+        const auto deadline = std::chrono::steady_clock::now() + lock_wait;
+        for (;;) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                held_ = true;
+                return;
+            }
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) break;
+            busy_ = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    ~WriterLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
+
+    bool held() const { return held_; }
+    bool busy() const { return busy_; }  // another writer held it while we waited
+
+    static constexpr auto lock_wait = std::chrono::seconds(1);
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+    bool busy_ = false;
+};
+
+// Moves an unreadable document to the first free name of "save.json.bad",
+// "save.json.bad.1", ... so no file kept earlier is ever replaced. Runs
+// under the writer lock, so no other writer of ours takes the same name.
+// The name it was kept as, "" when there was nothing left to keep, nothing
+// when it could not be moved.
+std::optional<std::string> keep_aside(const fs::path& document) {
+    for (std::uint64_t n = 0;; ++n) {
+        const fs::path bad = with_suffix(document, n == 0 ? std::string(".bad") : ".bad." + std::to_string(n));
+        struct stat st {};
+        if (::lstat(bad.c_str(), &st) == 0) continue;
+        if (errno != ENOENT) return std::nullopt;
+        if (::rename(document.c_str(), bad.c_str()) == 0) return bad.filename().string();
+        if (errno == ENOENT) return std::string();
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 Storage Storage::open(std::string_view app_id) {
@@ -91,20 +177,17 @@ Storage Storage::at_dir(const fs::path& folder) { return load(folder / "save.jso
 Storage Storage::load(const fs::path& file) {
     Storage s;
     s.path = file;
-    bool exists = false;
-    auto text = read_file(file, exists);
-    std::error_code ec;
-    const bool regular = fs::is_regular_file(file, ec);
-    if (!text) {
-        s.keep_unreadable = exists && regular;
+    Found found = read_document(file);
+    if (!found.bytes) {
+        s.keep_unreadable = found.keep_aside;
         return s;
     }
-    auto value = json::parse_strict(*text);
+    auto value = json::parse_strict(*found.bytes);
     if (!value || !value->is_object()) {
-        s.keep_unreadable = regular;
+        s.keep_unreadable = true;
         return s;
     }
-    for (auto it = value->begin(); it != value->end(); ++it) s.map.emplace(it.key(), it.value());
+    for (auto it = value->begin(); it != value->end(); ++it) s.map.emplace(it.key(), std::move(it.value()));
     return s;
 }
 
@@ -116,11 +199,7 @@ std::string Storage::serialise() const {
 
 bool Storage::save() {
     if (!dirty) return true;
-    if (path.empty()) {
-        dirty = false;
-        return false;
-    }
-    dirty = false;
+    if (path.empty()) return false;
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
 
@@ -132,23 +211,30 @@ bool Storage::save() {
         return false;
     }
 
+    const WriterLock lock(with_suffix(path, ".lock"));
+    if (!lock.held()) {
+        if (lock.busy())
+            logger()->warn("storage: {} is held by another writer", with_suffix(path, ".lock").string());
+        logger()->warn("storage: could not write {}", path.string());
+        return false;
+    }
+
     if (keep_unreadable) {
-        fs::path bad = path;
-        bad += ".bad";
-        if (::rename(path.c_str(), bad.c_str()) == 0 || errno == ENOENT) {
-            logger()->warn("storage: could not read {}; keeping it as {}", path.string(), bad.filename().string());
-            keep_unreadable = false;
-        } else {
+        const auto kept = keep_aside(path);
+        if (!kept) {
             // Never replace a document we could not keep aside.
             logger()->warn("storage: could not write {}", path.string());
             return false;
         }
+        if (!kept->empty()) logger()->warn("storage: could not read {}; keeping it as {}", path.string(), *kept);
+        keep_unreadable = false;
     }
 
     if (!write_durably(temp_path(path), path, bytes)) {
         logger()->warn("storage: could not write {}", path.string());
         return false;
     }
+    dirty = false;
     return true;
 }
 

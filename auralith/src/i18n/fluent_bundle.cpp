@@ -2,16 +2,19 @@
 // string. Term arguments are literals by grammar, so a term's scope is just
 // the list of its named arguments. The patterns being formatted are kept on a
 // stack: meeting one again is a cycle, and the stack's height bounds the
-// nesting of references.
+// nesting of references; a count of the expressions being written bounds the
+// recursion as a whole.
 #include <auralith/i18n/fluent_bundle.hpp>
 
 #include <unicode/uloc.h>
+#include <unicode/unumberformatter.h>
 #include <unicode/upluralrules.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace auralith::fluent {
 
@@ -49,11 +52,14 @@ void append_number(std::string& out, double n, std::uint8_t fraction_digits) {
     if (have < fraction_digits) out.append(fraction_digits - have, '0');
 }
 
-// A selector's value.
+// A selector's value. A number keeps the fraction digits it was written
+// with ("1.50" has 2): they show when it is written and count when its
+// plural category is chosen.
 struct Value {
     enum class Kind : std::uint8_t { none, number, text };
     Kind kind = Kind::none;
     double number = 0.0;
+    std::uint8_t fraction_digits = 0;
     std::string text;
 };
 
@@ -71,6 +77,7 @@ private:
     // Named arguments of the term being formatted; null outside terms.
     const std::vector<NamedArgument>* term_args_ = nullptr;
     std::vector<const Pattern*> active_;
+    std::size_t depth_ = 0;  // expressions being written inside one another
     std::size_t placeables_ = 0;
     bool stopped_ = false;
 
@@ -81,6 +88,7 @@ private:
     }
 
     void write_expression(const Expression& expression, std::string& out);
+    void write_node(const Expression& expression, std::string& out);
     void write_term(const TermReference& ref, std::string& out);
     Value resolve(const Expression& expression);
     Value variable(const VariableReference& ref);
@@ -115,6 +123,20 @@ void Resolver::write_pattern(const Pattern& pattern, std::string& out) {
 }
 
 void Resolver::write_expression(const Expression& expression, std::string& out) {
+    // Placeables nest up to max_nesting deep in one pattern, and patterns
+    // reference one another up to max_nesting deep; together they would
+    // recurse far deeper than either, so the whole depth is bounded too.
+    if (depth_ >= max_format_depth) {
+        error("Placeables are nested too deeply");
+        out += "{???}";
+        return;
+    }
+    ++depth_;
+    write_node(expression, out);
+    --depth_;
+}
+
+void Resolver::write_node(const Expression& expression, std::string& out) {
     const auto& node = expression.node;
     if (const auto* literal = std::get_if<StringLiteral>(&node)) {
         out += literal->value;
@@ -123,7 +145,7 @@ void Resolver::write_expression(const Expression& expression, std::string& out) 
     } else if (const auto* var = std::get_if<VariableReference>(&node)) {
         const auto value = variable(*var);
         if (value.kind == Value::Kind::number) {
-            append_number(out, value.number, 0);
+            append_number(out, value.number, value.fraction_digits);
         } else if (value.kind == Value::Kind::text) {
             out += value.text;
         } else {
@@ -198,6 +220,7 @@ Value Resolver::variable(const VariableReference& ref) {
             if (const auto* number = std::get_if<NumberLiteral>(&named.value)) {
                 value.kind = Value::Kind::number;
                 value.number = number->value;
+                value.fraction_digits = number->fraction_digits;
             } else {
                 value.kind = Value::Kind::text;
                 value.text = std::get<StringLiteral>(named.value).value;
@@ -229,6 +252,7 @@ Value Resolver::resolve(const Expression& expression) {
     } else if (const auto* number = std::get_if<NumberLiteral>(&node)) {
         value.kind = Value::Kind::number;
         value.number = number->value;
+        value.fraction_digits = number->fraction_digits;
     } else if (const auto* var = std::get_if<VariableReference>(&node)) {
         value = variable(*var);
     } else if (const auto* function = std::get_if<FunctionReference>(&node)) {
@@ -246,7 +270,7 @@ const Variant& Resolver::choose(const SelectExpression& select, const Value& sel
             const auto* key = std::get_if<NumberLiteral>(&variant.key);
             if (key != nullptr && key->value == selector.number) return variant;
         }
-        const auto category = bundle_.plural_category(selector.number);
+        const auto category = bundle_.plural_category(selector.number, selector.fraction_digits);
         for (const auto& variant : select.variants) {
             const auto* key = std::get_if<std::string>(&variant.key);
             if (key != nullptr && *key == category) return variant;
@@ -327,20 +351,58 @@ std::string FluentBundle::format_pattern(const Pattern& pattern, std::span<const
     return out;
 }
 
-std::string_view FluentBundle::plural_category(double n) const {
-    if (plural_rules_ == nullptr || plural_rules_->rules == nullptr) return "other";
-    std::array<UChar, 16> keyword{};
-    UErrorCode status = U_ZERO_ERROR;
-    const auto length = uplrules_select(plural_rules_->rules, n, keyword.data(), static_cast<int32_t>(keyword.size()), &status);
-    if (U_FAILURE(status) || length <= 0) return "other";
+namespace {
+
+std::string_view category_of(std::span<const UChar> keyword) {
     for (const auto category : plural_categories) {
-        if (category.size() != static_cast<std::size_t>(length)) continue;
-        if (std::equal(category.begin(), category.end(), keyword.begin(),
+        if (std::equal(category.begin(), category.end(), keyword.begin(), keyword.end(),
                        [](char a, UChar b) { return static_cast<UChar>(a) == b; })) {
             return category;
         }
     }
     return "other";
+}
+
+// Selects on the decimal text `text`, which has exactly `fraction_digits`
+// digits after its dot, so that written zeros count as visible fraction
+// digits. Nothing when ICU cannot format it.
+std::optional<std::string_view> select_formatted(const UPluralRules* rules, const std::string& text,
+                                                 std::size_t fraction_digits) {
+    std::u16string skeleton = u".";
+    skeleton.append(fraction_digits, u'0');
+    UErrorCode status = U_ZERO_ERROR;
+    UNumberFormatter* formatter =
+        unumf_openForSkeletonAndLocale(skeleton.data(), static_cast<int32_t>(skeleton.size()), "", &status);
+    UFormattedNumber* formatted = unumf_openResult(&status);
+    std::optional<std::string_view> category;
+    unumf_formatDecimal(formatter, text.data(), static_cast<int32_t>(text.size()), formatted, &status);
+    std::array<UChar, 16> keyword{};
+    const auto length =
+        uplrules_selectFormatted(rules, formatted, keyword.data(), static_cast<int32_t>(keyword.size()), &status);
+    if (U_SUCCESS(status) && length > 0 && length <= static_cast<int32_t>(keyword.size()))
+        category = category_of(std::span(keyword.data(), static_cast<std::size_t>(length)));
+    if (formatted != nullptr) unumf_closeResult(formatted);
+    if (formatter != nullptr) unumf_close(formatter);
+    return category;
+}
+
+}  // namespace
+
+std::string_view FluentBundle::plural_category(double n, std::uint8_t fraction_digits) const {
+    if (plural_rules_ == nullptr || plural_rules_->rules == nullptr) return "other";
+    // The category belongs to the number as it is written: "1.0" has a
+    // visible fraction digit and is "other" in English, where "1" is "one".
+    // Whole numbers select directly; anything written with a fraction goes
+    // through ICU's formatter with exactly the digits we write.
+    const std::string text = format_number(n, fraction_digits);
+    if (const auto dot = text.find('.'); dot != std::string::npos) {
+        if (const auto category = select_formatted(plural_rules_->rules, text, text.size() - dot - 1)) return *category;
+    }
+    std::array<UChar, 16> keyword{};
+    UErrorCode status = U_ZERO_ERROR;
+    const auto length = uplrules_select(plural_rules_->rules, n, keyword.data(), static_cast<int32_t>(keyword.size()), &status);
+    if (U_FAILURE(status) || length <= 0 || length > static_cast<int32_t>(keyword.size())) return "other";
+    return category_of(std::span(keyword.data(), static_cast<std::size_t>(length)));
 }
 
 std::string format_number(double n, std::uint8_t fraction_digits) {

@@ -1,13 +1,16 @@
-// Recursive-descent Fluent parser. Each entry is parsed on its own; a failure
-// anywhere inside it throws `Failure`, which the resource loop turns into one
-// junk entry and one error before resuming at the next line that can start an
-// entry. Recursion only happens through placeables and call arguments, both
-// counted against `max_nesting`, so hostile input cannot exhaust the stack.
+// Recursive-descent Fluent parser. Each entry is parsed on its own; the first
+// failure inside it is recorded and every step returns at once, and the
+// resource loop turns it into one junk entry and one error before resuming at
+// the next line that can start an entry. No exception is thrown, so a file of
+// junk costs no more than a file of messages. Recursion only happens through
+// placeables and call arguments, both counted against `max_nesting`, so
+// hostile input cannot exhaust the stack.
 #include <auralith/i18n/fluent_syntax.hpp>
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <unordered_set>
 
 namespace auralith::fluent {
 namespace {
@@ -63,11 +66,17 @@ private:
     std::size_t depth_ = 0;
     std::size_t line_pos_ = 0;
     std::uint32_t line_no_ = 1;
+    std::optional<Failure> failure_;  // the first failure of the entry being parsed
 
     int ch(std::size_t i) const { return i < s_.size() ? static_cast<unsigned char>(s_[i]) : -1; }
     int cur() const { return ch(p_); }
 
-    [[noreturn]] void fail(std::string message) const { throw Failure{p_, std::move(message)}; }
+    // Records the entry's first failure; the caller returns at once, and so
+    // does every caller above it that sees `failed()`.
+    void fail(std::string message) {
+        if (!failure_) failure_ = Failure{p_, std::move(message)};
+    }
+    bool failed() const { return failure_.has_value(); }
 
     // Line of `pos`, counted from the last position asked for: entries come
     // in order, so the whole text is walked about once.
@@ -128,21 +137,29 @@ private:
         return c != -1 && c != '}' && c != '.' && c != '[' && c != '*';
     }
 
-    void expect(char c) {
-        if (cur() != static_cast<unsigned char>(c)) fail(std::string("Expected token: \"") + c + "\"");
+    bool expect(char c) {
+        if (cur() != static_cast<unsigned char>(c)) {
+            fail(std::string("Expected token: \"") + c + "\"");
+            return false;
+        }
         ++p_;
+        return true;
     }
-    void expect_line_end() {
+    bool expect_line_end() {
         if (cur() == '\n') {
             ++p_;
-            return;
+            return true;
         }
-        if (cur() == -1) return;
+        if (cur() == -1) return true;
         fail("Expected a line end");
+        return false;
     }
 
     std::string identifier() {
-        if (!is_alpha(cur())) fail("Expected a character from range: \"a-zA-Z\"");
+        if (!is_alpha(cur())) {
+            fail("Expected a character from range: \"a-zA-Z\"");
+            return {};
+        }
         const auto start = p_;
         while (is_id_char(cur())) ++p_;
         return std::string(s_.substr(start, p_ - start));
@@ -175,16 +192,18 @@ Resource Parser::run() {
     while (p_ < s_.size()) {
         const auto start = p_;
         depth_ = 0;
-        try {
-            auto e = entry();
-            expect_line_end();
+        failure_.reset();
+        auto e = entry();
+        if (!failed()) expect_line_end();
+        if (!failed()) {
             resource.entries.push_back(std::move(e));
-        } catch (const Failure& failure) {
+        } else {
             const auto junk_line = line_at(start);
-            const auto error_line = line_at(failure.pos);
+            const auto error_line = line_at(failure_->pos);
+            p_ = failure_->pos;
             skip_to_next_entry_start(start);
             resource.entries.push_back(Junk{std::string(s_.substr(start, p_ - start)), junk_line});
-            resource.errors.push_back(ParseError{error_line, failure.message});
+            resource.errors.push_back(ParseError{error_line, std::move(failure_->message)});
         }
         auto q = p_;
         peek_blank_block(q);
@@ -216,6 +235,7 @@ Entry Parser::entry() {
     if (c == '-') return term();
     if (is_alpha(c)) return message();
     fail("Expected an entry start");
+    return {};
 }
 
 Comment Parser::comment() {
@@ -230,7 +250,7 @@ Comment Parser::comment() {
         }
         if (level == -1) level = i;
         if (cur() != '\n' && cur() != -1) {
-            expect(' ');
+            if (!expect(' ')) return {};
             const auto start = p_;
             while (cur() != '\n' && cur() != -1) ++p_;
             result.text.append(s_.substr(start, p_ - start));
@@ -258,12 +278,16 @@ Message Parser::message() {
     Message result;
     result.line = line_at(p_);
     result.id = identifier();
+    if (failed()) return {};
     skip_blank_inline();
-    expect('=');
+    if (!expect('=')) return {};
     result.value = maybe_pattern();
+    if (failed()) return {};
     result.attributes = attributes();
+    if (failed()) return {};
     if (!result.value && result.attributes.empty()) {
         fail("Expected message \"" + result.id + "\" to have a value or attributes");
+        return {};
     }
     return result;
 }
@@ -271,14 +295,20 @@ Message Parser::message() {
 Term Parser::term() {
     Term result;
     result.line = line_at(p_);
-    expect('-');
+    if (!expect('-')) return {};
     result.id = identifier();
+    if (failed()) return {};
     skip_blank_inline();
-    expect('=');
+    if (!expect('=')) return {};
     auto value = maybe_pattern();
-    if (!value) fail("Expected term \"-" + result.id + "\" to have a value");
+    if (failed()) return {};
+    if (!value) {
+        fail("Expected term \"-" + result.id + "\" to have a value");
+        return {};
+    }
     result.value = std::move(*value);
     result.attributes = attributes();
+    if (failed()) return {};
     return result;
 }
 
@@ -291,10 +321,15 @@ std::vector<Attribute> Parser::attributes() {
         p_ = q + 1;
         Attribute attribute;
         attribute.id = identifier();
+        if (failed()) return {};
         skip_blank_inline();
-        expect('=');
+        if (!expect('=')) return {};
         auto value = maybe_pattern();
-        if (!value) fail("Expected value");
+        if (failed()) return {};
+        if (!value) {
+            fail("Expected value");
+            return {};
+        }
         attribute.value = std::move(*value);
         result.push_back(std::move(attribute));
     }
@@ -338,10 +373,15 @@ Pattern Parser::pattern(bool is_block) {
             continue;
         }
         if (c == '{') {
-            raw.push_back(RawElement{RawElement::Kind::placeable, {}, placeable()});
+            auto expr = placeable();
+            if (failed()) return {};
+            raw.push_back(RawElement{RawElement::Kind::placeable, {}, std::move(expr)});
             continue;
         }
-        if (c == '}') fail("Unbalanced closing brace in text");
+        if (c == '}') {
+            fail("Unbalanced closing brace in text");
+            return {};
+        }
         const auto start = p_;
         while (cur() != -1 && cur() != '{' && cur() != '}' && cur() != '\n') ++p_;
         raw.push_back(RawElement{RawElement::Kind::text, std::string(s_.substr(start, p_ - start)), nullptr});
@@ -378,36 +418,44 @@ Pattern Parser::pattern(bool is_block) {
 
 std::unique_ptr<Expression> Parser::placeable() {
     DepthGuard guard(*this);
-    expect('{');
+    if (failed() || !expect('{')) return nullptr;
     skip_blank();
     auto result = std::make_unique<Expression>(expression());
-    expect('}');
+    if (failed() || !expect('}')) return nullptr;
     return result;
 }
 
 Expression Parser::expression() {
     auto selector = inline_expression();
+    if (failed()) return {};
     skip_blank();
     if (cur() == '-') {
         if (ch(p_ + 1) != '>') return selector;
         if (const auto* ref = std::get_if<MessageReference>(&selector.node)) {
             fail(ref->attribute ? "Message attributes cannot be used as selectors"
                                 : "Message references cannot be used as selectors");
+            return {};
         }
         if (const auto* ref = std::get_if<TermReference>(&selector.node); ref && !ref->attribute) {
             fail("Terms cannot be used as selectors");
+            return {};
         }
-        if (std::holds_alternative<NestedPlaceable>(selector.node)) fail("Placeables cannot be used as selectors");
+        if (std::holds_alternative<NestedPlaceable>(selector.node)) {
+            fail("Placeables cannot be used as selectors");
+            return {};
+        }
         p_ += 2;
         skip_blank_inline();
-        expect_line_end();
+        if (!expect_line_end()) return {};
         SelectExpression select;
         select.selector = std::make_unique<Expression>(std::move(selector));
         select.variants = variants(select.default_index);
+        if (failed()) return {};
         return Expression{std::move(select)};
     }
     if (const auto* ref = std::get_if<TermReference>(&selector.node); ref && ref->attribute) {
         fail("Attributes of terms cannot be used as placeables");
+        return {};
     }
     return selector;
 }
@@ -418,12 +466,15 @@ std::vector<Variant> Parser::variants(std::size_t& default_index) {
     skip_blank();
     while (cur() == '[' || (cur() == '*' && ch(p_ + 1) == '[')) {
         if (cur() == '*') {
-            if (has_default) fail("Only one variant can be marked as default (*)");
+            if (has_default) {
+                fail("Only one variant can be marked as default (*)");
+                return {};
+            }
             has_default = true;
             default_index = result.size();
             ++p_;
         }
-        expect('[');
+        if (!expect('[')) return {};
         skip_blank();
         Variant variant;
         if (is_digit(cur()) || cur() == '-') {
@@ -431,23 +482,38 @@ std::vector<Variant> Parser::variants(std::size_t& default_index) {
         } else {
             variant.key = identifier();
         }
+        if (failed()) return {};
         skip_blank();
-        expect(']');
+        if (!expect(']')) return {};
         auto value = maybe_pattern();
-        if (!value) fail("Expected value");
+        if (failed()) return {};
+        if (!value) {
+            fail("Expected value");
+            return {};
+        }
         variant.value = std::move(*value);
         result.push_back(std::move(variant));
-        expect_line_end();
+        if (!expect_line_end()) return {};
         skip_blank();
     }
-    if (result.empty()) fail("Expected at least one variant after \"->\"");
-    if (!has_default) fail("Expected one of the variants to be marked as default (*)");
+    if (result.empty()) {
+        fail("Expected at least one variant after \"->\"");
+        return {};
+    }
+    if (!has_default) {
+        fail("Expected one of the variants to be marked as default (*)");
+        return {};
+    }
     return result;
 }
 
 Expression Parser::inline_expression() {
     const int c = cur();
-    if (c == '{') return Expression{NestedPlaceable{placeable()}};
+    if (c == '{') {
+        auto inner = placeable();
+        if (failed()) return {};
+        return Expression{NestedPlaceable{std::move(inner)}};
+    }
     if (is_digit(c) || (c == '-' && is_digit(ch(p_ + 1)))) return Expression{number()};
     if (c == '"') return Expression{string_literal()};
     if (c == '$') {
@@ -458,15 +524,18 @@ Expression Parser::inline_expression() {
         ++p_;
         TermReference ref;
         ref.id = identifier();
+        if (failed()) return {};
         if (cur() == '.') {
             ++p_;
             ref.attribute = identifier();
+            if (failed()) return {};
         }
         auto q = p_;
         while (ch(q) == ' ' || ch(q) == '\n') ++q;
         if (ch(q) == '(') {
             p_ = q;
             ref.arguments = call_arguments();
+            if (failed()) return {};
         }
         return Expression{std::move(ref)};
     }
@@ -478,31 +547,46 @@ Expression Parser::inline_expression() {
             const bool upper = std::all_of(id.begin(), id.end(), [](char x) {
                 return (x >= 'A' && x <= 'Z') || is_digit(x) || x == '_' || x == '-';
             });
-            if (!upper) fail("The callee has to be an upper-case identifier or a term");
+            if (!upper) {
+                fail("The callee has to be an upper-case identifier or a term");
+                return {};
+            }
             p_ = q;
-            return Expression{FunctionReference{std::move(id), call_arguments()}};
+            auto arguments = call_arguments();
+            if (failed()) return {};
+            return Expression{FunctionReference{std::move(id), std::move(arguments)}};
         }
         MessageReference ref{std::move(id), std::nullopt};
         if (cur() == '.') {
             ++p_;
             ref.attribute = identifier();
+            if (failed()) return {};
         }
         return Expression{std::move(ref)};
     }
     fail("Expected an inline expression");
+    return {};
 }
 
 CallArguments Parser::call_arguments() {
     DepthGuard guard(*this);
+    if (failed() || !expect('(')) return {};
     CallArguments result;
-    expect('(');
+    // Names seen so far, as views of the source: a hash set keeps a call
+    // with many arguments linear.
+    std::unordered_set<std::string_view> names;
     skip_blank();
     while (cur() != ')') {
+        const auto argument_start = p_;
         auto argument = inline_expression();
+        if (failed()) return {};
         skip_blank();
         if (cur() == ':') {
             const auto* ref = std::get_if<MessageReference>(&argument.node);
-            if (ref == nullptr || ref->attribute) fail("The argument name has to be a simple identifier");
+            if (ref == nullptr || ref->attribute) {
+                fail("The argument name has to be a simple identifier");
+                return {};
+            }
             ++p_;
             skip_blank();
             NamedArgument named;
@@ -514,12 +598,17 @@ CallArguments Parser::call_arguments() {
             } else {
                 fail("Expected literal");
             }
-            for (const auto& other : result.named) {
-                if (other.name == named.name) fail("Named arguments must be unique");
+            if (failed()) return {};
+            if (!names.insert(s_.substr(argument_start, ref->id.size())).second) {
+                fail("Named arguments must be unique");
+                return {};
             }
             result.named.push_back(std::move(named));
         } else {
-            if (!result.named.empty()) fail("Positional arguments must not follow named arguments");
+            if (!result.named.empty()) {
+                fail("Positional arguments must not follow named arguments");
+                return {};
+            }
             result.positional.push_back(std::move(argument));
         }
         skip_blank();
@@ -527,19 +616,25 @@ CallArguments Parser::call_arguments() {
         ++p_;
         skip_blank();
     }
-    expect(')');
+    if (!expect(')')) return {};
     return result;
 }
 
 NumberLiteral Parser::number() {
     const auto start = p_;
     if (cur() == '-') ++p_;
-    if (!is_digit(cur())) fail("Expected a character from range: \"0-9\"");
+    if (!is_digit(cur())) {
+        fail("Expected a character from range: \"0-9\"");
+        return {};
+    }
     while (is_digit(cur())) ++p_;
     std::size_t fraction = 0;
     if (cur() == '.') {
         ++p_;
-        if (!is_digit(cur())) fail("Expected a character from range: \"0-9\"");
+        if (!is_digit(cur())) {
+            fail("Expected a character from range: \"0-9\"");
+            return {};
+        }
         const auto fraction_start = p_;
         while (is_digit(cur())) ++p_;
         fraction = p_ - fraction_start;
@@ -561,11 +656,14 @@ NumberLiteral Parser::number() {
 }
 
 StringLiteral Parser::string_literal() {
-    expect('"');
+    if (!expect('"')) return {};
     StringLiteral result;
     for (;;) {
         const int c = cur();
-        if (c == -1 || c == '\n') fail("Unterminated string literal");
+        if (c == -1 || c == '\n') {
+            fail("Unterminated string literal");
+            return {};
+        }
         if (c == '"') {
             ++p_;
             return result;
@@ -598,12 +696,17 @@ StringLiteral Parser::string_literal() {
             if (taken < digits) {
                 fail(std::string("Invalid Unicode escape sequence: \\") + static_cast<char>(e) +
                      std::string(s_.substr(p_ - taken, taken)));
+                return {};
             }
             append_utf8(result.value, cp);
             continue;
         }
-        if (e == -1 || e == '\n') fail("Unterminated string literal");
+        if (e == -1 || e == '\n') {
+            fail("Unterminated string literal");
+            return {};
+        }
         fail(std::string("Unknown escape sequence: \\") + static_cast<char>(e));
+        return {};
     }
 }
 

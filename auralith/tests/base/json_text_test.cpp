@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace json = auralith::json;
 
@@ -84,6 +86,38 @@ TEST(JsonText, StrictParseAndTypedReads) {
     EXPECT_FALSE(json::as_u64(json::Value("7")));
     EXPECT_EQ(json::as_string(json::Value("x")), "x");
     EXPECT_FALSE(json::as_string(json::Value(1)));
+}
+
+namespace {
+// `depth` arrays inside one another, "[[...]]", and the same as a value.
+std::string nested_text(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+json::Value nested_value(std::size_t depth) {
+    json::Value v = json::Value::array();
+    for (std::size_t i = 1; i < depth; ++i) v = json::Value::array({std::move(v)});
+    return v;
+}
+}  // namespace
+
+TEST(JsonText, NestingPastTheLimitIsRefusedByReaderAndWriter) {
+    EXPECT_TRUE(json::parse_strict(nested_text(json::max_depth)));
+    EXPECT_FALSE(json::parse_strict(nested_text(json::max_depth + 1)));
+    EXPECT_FALSE(json::parse_strict("{\"a\": " + nested_text(200000) + "}")) << "no stack overflow";
+    EXPECT_FALSE(json::parse_strict_ordered(nested_text(json::max_depth + 1)));
+    EXPECT_FALSE(json::parse_strict(nested_text(json::max_depth + 1), {.refuse_duplicate_keys = true}));
+    // Brackets inside strings, escaped quotes included, are text.
+    const std::string brackets(300, '[');
+    EXPECT_TRUE(json::parse_strict("[\"" + brackets + "\", \"\\\"" + brackets + "\\\\\", {\"" + brackets + "\": 1}]"));
+
+    // Whatever the writer accepts reads back; one level more is refused.
+    const json::Value deepest = nested_value(json::max_depth);
+    EXPECT_EQ(json::parse_strict(json::pretty(deepest)), deepest);
+    EXPECT_EQ(json::parse_strict(json::compact(deepest)), deepest);
+    const json::Value too_deep = json::Value{{"a", nested_value(json::max_depth)}};
+    EXPECT_THROW(json::pretty(too_deep), std::length_error);
+    EXPECT_THROW(json::compact(too_deep), std::length_error);
+    json::Writer w;
+    w.begin_array();
+    EXPECT_THROW(w.raw(nested_value(json::max_depth)), std::length_error) << "the writer's own level counts";
 }
 
 TEST(JsonText, DuplicateKeysRefusedOnlyWhenAsked) {

@@ -153,3 +153,25 @@ TEST(Settings, SetNumber) {
     s.set_number("volume-sfx", std::numeric_limits<float>::infinity());
     EXPECT_TRUE(s.values["volume-sfx"].is_null());
 }
+
+TEST(Settings, LanguageOverrideIsNotSavedOverThePlayersChoice) {
+    for (const bool had_choice : {true, false}) {
+        const auralith::testing::TempDir dir("auralith-settings");
+        Storage st = Storage::at_dir(dir.path());
+        if (had_choice) st.map["settings"] = Value{{"language", "en"}, {"mix-defaults", 0.5}};
+        Settings s;
+        s.register_setting(SettingDef::choice("language", {"en", "es", "pt"}, ""));
+        s.load(st);
+        s.override_language("es");
+        EXPECT_EQ(s.get_string("language"), "es") << "the setting reads the language in use";
+        const Value stored = Value(had_choice ? "en" : "");
+        ASSERT_TRUE(s.save(st));
+        EXPECT_EQ(Storage::at_dir(dir.path()).map.at("settings").at("language"), stored);
+        EXPECT_EQ(s.get_string("language"), "es");
+        // A later override still keeps the player's own choice.
+        s.override_language("pt");
+        ASSERT_TRUE(s.save(st));
+        EXPECT_EQ(Storage::at_dir(dir.path()).map.at("settings").at("language"), stored);
+        EXPECT_EQ(s.get_string("language"), "pt");
+    }
+}

@@ -3,8 +3,19 @@
 #include <gtest/gtest.h>
 #include <support/test_support.hpp>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <random>
+#include <thread>
 
 namespace fs = std::filesystem;
 using auralith::Storage;
@@ -114,7 +125,137 @@ TEST(Storage, WriteFailureKeepsValues) {
     EXPECT_TRUE(logs.contains(spdlog::level::warn,
                               "storage: could not write " + (dir.path() / "file" / "sub" / "save.json").string()));
     EXPECT_EQ(s.get_u64("partida-nodo"), 3u);
+    // The change is still unwritten: saving again says so, until it lands.
+    EXPECT_TRUE(s.dirty);
+    EXPECT_FALSE(s.save());
+    fs::remove(dir.path() / "file");
+    EXPECT_TRUE(s.save());
     EXPECT_FALSE(s.dirty);
+    EXPECT_EQ(Storage::at_dir(dir.path() / "file" / "sub").get_u64("partida-nodo"), 3u);
+}
+
+TEST(Storage, ZeroIsAnEverydayNumber) {
+    TempDir dir;
+    Storage s = Storage::at_dir(dir.path());
+    ASSERT_TRUE(s.set("partida-nodo", 0u));
+    ASSERT_TRUE(s.set("migracion-ajustes", 0));
+    EXPECT_EQ(s.get_u64("partida-nodo"), 0u);
+    EXPECT_EQ(read_file(dir.path() / "save.json"), "{\n  \"migracion-ajustes\": 0,\n  \"partida-nodo\": 0\n}");
+}
+
+TEST(Storage, DeeplyNestedDocumentIsKeptAsideNotACrash) {
+    TempDir dir;
+    const std::string nested = "{\"a\": " + std::string(200000, '[') + std::string(200000, ']') + "}";
+    write_file(dir.path() / "save.json", nested);
+    auralith::log::Capture logs;
+    Storage s = Storage::at_dir(dir.path());
+    EXPECT_TRUE(s.map.empty());
+    ASSERT_TRUE(s.set("k", "v"));
+    EXPECT_EQ(read_file(dir.path() / "save.json"), "{\n  \"k\": \"v\"\n}");
+    EXPECT_EQ(read_file(dir.path() / "save.json.bad"), nested);
+    EXPECT_TRUE(logs.contains(spdlog::level::warn, "keeping it as save.json.bad"));
+}
+
+TEST(Storage, ValueTooDeepToReadBackIsNotWritten) {
+    TempDir dir;
+    Storage s = Storage::at_dir(dir.path());
+    ASSERT_TRUE(s.set("k", "v"));
+    auralith::json::Value deep = auralith::json::Value::array();
+    for (std::size_t i = 0; i < auralith::json::max_depth; ++i) deep = auralith::json::Value::array({std::move(deep)});
+    auralith::log::Capture logs;
+    EXPECT_FALSE(s.set_value("deep", deep));
+    EXPECT_TRUE(logs.contains(spdlog::level::warn, "storage: serialise failed: "));
+    EXPECT_EQ(read_file(dir.path() / "save.json"), "{\n  \"k\": \"v\"\n}");
+    EXPECT_TRUE(s.dirty);
+}
+
+TEST(Storage, EveryDamagedDocumentIsKeptUnderItsOwnName) {
+    TempDir dir;
+    const char* damaged[] = {"{\"first\":", "[\"second\"]", "third"};
+    const char* kept_as[] = {"save.json.bad", "save.json.bad.1", "save.json.bad.2"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        write_file(dir.path() / "save.json", damaged[i]);
+        auralith::log::Capture logs;
+        Storage s = Storage::at_dir(dir.path());
+        ASSERT_TRUE(s.set("k", "v"));
+        EXPECT_TRUE(logs.contains(spdlog::level::warn, std::string("keeping it as ") + kept_as[i]));
+        for (std::size_t j = 0; j <= i; ++j) EXPECT_EQ(read_file(dir.path() / kept_as[j]), damaged[j]);
+    }
+}
+
+TEST(Storage, FifoInPlaceOfTheDocumentDoesNotBlockStartUp) {
+    TempDir dir;
+    const fs::path fifo = dir.path() / "save.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto loading = std::async(std::launch::async, [&] { return Storage::at_dir(dir.path()); });
+    if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Give the blocked reader a writer so the test can end.
+        ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+        FAIL() << "loading blocked on a FIFO";
+    }
+    Storage s = loading.get();
+    EXPECT_TRUE(s.map.empty());
+    ASSERT_TRUE(s.set("k", "v"));
+    EXPECT_TRUE(fs::is_regular_file(dir.path() / "save.json"));
+    EXPECT_FALSE(fs::exists(dir.path() / "save.json.bad")) << "a FIFO holds no document to keep";
+}
+
+TEST(Storage, WriterThatCannotGetTheLockFails) {
+    TempDir dir;
+    Storage s = Storage::at_dir(dir.path());
+    ASSERT_TRUE(s.set("k", "old"));
+    const fs::path lock = dir.path() / "save.json.lock";
+    const int other = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0) << "the lock file stays beside the document";
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    auralith::log::Capture logs;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(s.set("k", "new"));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+    EXPECT_TRUE(logs.contains(spdlog::level::warn, "storage: " + lock.string() + " is held by another writer"));
+    EXPECT_TRUE(logs.contains(spdlog::level::warn, "storage: could not write " + (dir.path() / "save.json").string()));
+    EXPECT_EQ(Storage::at_dir(dir.path()).get_string("k"), "old");
+    ::close(other);
+    EXPECT_TRUE(s.save());
+    EXPECT_EQ(Storage::at_dir(dir.path()).get_string("k"), "new");
+}
+
+// Two copies of the program writing one folder, killed at random moments
+// (a fixed seed keeps the run reproducible): the document on disk is always
+// a whole, readable object.
+TEST(Storage, TwoWritersKilledAtRandomNeverLeaveABrokenDocument) {
+    TempDir dir;
+    {
+        Storage first = Storage::at_dir(dir.path());
+        ASSERT_TRUE(first.set("start", "here"));
+    }
+    const auto writer = [&](int id) {
+        const pid_t pid = ::fork();
+        if (pid != 0) return pid;
+        Storage s = Storage::at_dir(dir.path());
+        const std::string bulk(20000, static_cast<char>('a' + id));
+        for (std::uint64_t n = 0;; ++n) s.apply({{"bulk-" + std::to_string(id), auralith::json::Value(bulk)},
+                                                 {"count-" + std::to_string(id), auralith::json::Value(n)}});
+    };
+    std::mt19937 rng(16);
+    std::uniform_int_distribution<int> pause_us(0, 3000);
+    for (int round = 0; round < 150; ++round) {
+        const pid_t a = writer(0);
+        const pid_t b = writer(1);
+        ASSERT_GT(a, 0);
+        ASSERT_GT(b, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(pause_us(rng)));
+        ::kill(a, SIGKILL);
+        std::this_thread::sleep_for(std::chrono::microseconds(pause_us(rng) / 3));
+        ::kill(b, SIGKILL);
+        ::waitpid(a, nullptr, 0);
+        ::waitpid(b, nullptr, 0);
+        const std::string bytes = read_file(dir.path() / "save.json");
+        const auto doc = auralith::json::parse_strict(bytes);
+        ASSERT_TRUE(doc && doc->is_object()) << "round " << round << ": " << bytes.size() << " bytes";
+        ASSERT_EQ(doc->value("start", ""), "here") << "round " << round;
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "save.json.bad"));
 }
 
 TEST(Storage, PlantedLinkIsNotFollowed) {

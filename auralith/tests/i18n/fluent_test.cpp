@@ -102,6 +102,17 @@ std::vector<Case> cases() {
          "m = You have { $n ->\n    [one] one item\n   *[other] { $n } items\n}.\n", "m", {{"n", 3}}, "en",
          "You have 3 items.", ""},
         {"number literal selector", "m = { 1 ->\n    [one] one\n   *[other] other\n}\n", "m", {}, "en", "one", ""},
+        // Written fraction digits are visible digits (CLDR operand v): the
+        // answers below are the reference implementation's.
+        {"en 1.0 is other", "m = { 1.0 ->\n    [one] a\n   *[other] b\n}\n", "m", {}, "en", "b", ""},
+        {"es 1.0 is still one", "m = { 1.0 ->\n    [one] a\n   *[other] b\n}\n", "m", {}, "es", "a", ""},
+        {"en 1.50 is other", "m = { 1.50 ->\n    [one] a\n   *[other] b\n}\n", "m", {}, "en", "b", ""},
+        {"pt 1.50 is one", "m = { 1.50 ->\n    [one] a\n   *[other] b\n}\n", "m", {}, "pt", "a", ""},
+        {"number key matches 1.0 by value", "m = { 1.0 ->\n    [1] exact\n    [one] a\n   *[other] b\n}\n", "m", {},
+         "en", "exact", ""},
+        {"term argument keeps its digits", "-t = { $n }\nm = { -t(n: 1.50) } { 1.50 }\n", "m", {}, "en", "1.50 1.50", ""},
+        {"term argument selects as written",
+         "-t = { $n ->\n    [one] a\n   *[other] b\n}\nm = { -t(n: 1.0) } { -t(n: 1) }\n", "m", {}, "en", "b a", ""},
 
         {"message reference", "a = Alpha\nm = { a } and { a }\n", "m", {}, "en", "Alpha and Alpha", ""},
         {"message attribute reference", "a = Alpha\n    .short = A\nm = { a.short }!\n", "m", {}, "en", "A!", ""},
@@ -206,6 +217,7 @@ TEST(FluentParse, SyntaxErrors) {
         {"#### too many\n", "Expected token"},
         {"m = { lower(1) }\n", "upper-case"},
         {"m = { F(a: 1, a: 2) }\n", "Named arguments must be unique"},
+        {"m = { -t(a: 1, b: \"x\", c: 3, b: 4) }\n", "Named arguments must be unique"},
         {"m = { F(a: 1, 2) }\n", "Positional arguments must not follow named arguments"},
         {"  m = indented\n", "Expected an entry start"},
     };
@@ -263,6 +275,25 @@ TEST(FluentFormat, LongReferenceChainsAndExpansionBombsStopWithAnError) {
     ASSERT_FALSE(exploded.errors.empty());
     EXPECT_NE(exploded.errors.front().find("Too many placeables"), std::string::npos);
     EXPECT_LT(exploded.text.size(), 100000u);
+}
+
+TEST(FluentFormat, NestedPlaceablesThroughAChainOfReferencesStopWithAnError) {
+    // Each message is within both bounds on its own: 99 nested placeables
+    // around a reference to the next, 100 messages deep.
+    std::string chain;
+    for (int i = 0; i < 100; ++i) {
+        std::string inner = i + 1 < 100 ? "{ m" + std::to_string(i + 1) + " }" : "end";
+        std::string line = "m" + std::to_string(i) + " = ";
+        for (int k = 0; k < 98; ++k) line += "{ ";
+        line += inner;
+        for (int k = 0; k < 98; ++k) line += " }";
+        chain += line + "\n";
+    }
+    ASSERT_TRUE(parse(chain).errors.empty());
+    const auto deep = format(chain, "m0", {});
+    ASSERT_FALSE(deep.errors.empty());
+    EXPECT_NE(deep.errors.front().find("nested too deeply"), std::string::npos) << deep.errors.front();
+    EXPECT_EQ(deep.text, "{???}");
 }
 
 TEST(FluentBundle, DuplicateIdsAreReportedWithTheirLineAndTheFirstStays) {

@@ -7,9 +7,11 @@
 // deeply writes a visible placeholder ("{$name}", "{name}", "{-term}",
 // "{NAME()}", "{???}"), adds an error to the caller's list and goes on.
 // No directional isolation marks are written; numbers are written in their
-// shortest plain decimal form ("3", "2.5"). A number selector picks an equal
-// number key first, then the identifier key named by the number's plural
-// category in the bundle's language (ICU rules, opened once per bundle).
+// shortest plain decimal form ("3", "2.5"); a number literal keeps the
+// fraction digits it was written with ("1.50"), also when passed to a term.
+// A number selector picks an equal number key first, then the identifier key
+// named by the plural category of the number as written, in the bundle's
+// language (ICU rules, opened once per bundle).
 #include <auralith/i18n/fluent_syntax.hpp>
 #include <auralith/i18n/fluent_value.hpp>
 
@@ -28,6 +30,8 @@ namespace auralith::fluent {
 // Work bounds of one format call; past them formatting stops with an error.
 inline constexpr std::size_t max_placeables_per_format = 1000;
 inline constexpr std::size_t max_formatted_bytes = 4u * 1024u * 1024u;
+// Placeables, selectors and references being resolved inside one another.
+inline constexpr std::size_t max_format_depth = 2 * max_nesting;
 
 struct BundleError {
     std::uint32_t line = 0;
@@ -61,9 +65,10 @@ public:
     std::string format_pattern(const Pattern& pattern, std::span<const FluentArg> args,
                                std::vector<std::string>& errors) const;
 
-    // CLDR plural category of `n` in this bundle's language: "zero", "one",
-    // "two", "few", "many" or "other".
-    std::string_view plural_category(double n) const;
+    // CLDR plural category of `n`, written with at least `fraction_digits`
+    // digits after the dot, in this bundle's language: "zero", "one", "two",
+    // "few", "many" or "other". Written digits count: "1.0" is not "1".
+    std::string_view plural_category(double n, std::uint8_t fraction_digits = 0) const;
 
 private:
     struct StringHash {
