@@ -114,24 +114,31 @@ void BM_MixerVersusIdeal(benchmark::State& state) {
         p.looping = true;
         p.volume = gain_of(i);
         p.pan = -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(std::max<std::size_t>(voices - 1, 1));
-        p.start_offset = static_cast<float>(i) * 0.01f;
+        // Whole frames at either rate (multiples of 1/64 s), so that at the
+        // mixer's own rate no voice needs interpolating, as a sound played
+        // from its start does not.
+        p.start_offset = static_cast<float>(i % 64) / 64.0f;
         full.play(std::move(p));
     }
     empty.mixer.render_block();
     full.mixer.render_block();
 
     std::vector<float> ideal(kBlockSamples);
-    std::vector<std::size_t> ideal_pos(voices);
-    // Half a sound away from the mixer's voices: each reads memory the other
-    // did not just bring into the cache, as a real block does.
-    for (std::size_t i = 0; i < voices; ++i) ideal_pos[i] = (kSoundFrames / 2 + i * 480) % kSoundFrames;
+    // Half a sound away from the mixer's voices and moving through the sound
+    // as fast as they do: each reads memory the other did not just bring into
+    // the cache, as a real block does.
+    std::vector<double> ideal_pos(voices);
+    const double ideal_step = static_cast<double>(kBlockFrames) * source_rate / kRate;
+    for (std::size_t i = 0; i < voices; ++i) {
+        ideal_pos[i] = std::fmod(static_cast<double>(i % 64) / 64.0 * source_rate + kSoundFrames / 2.0, kSoundFrames);
+    }
     auto ideal_block = [&] {
         std::fill(ideal.begin(), ideal.end(), 0.0f);
         float* out = ideal.data();
         for (std::size_t i = 0; i < voices; ++i) {
             const float* in = sounds[i]->samples.data();
             const float g = gain_of(i);
-            std::size_t pos = ideal_pos[i];
+            auto pos = static_cast<std::size_t>(ideal_pos[i]);
             std::size_t k = 0;
             while (k < kBlockFrames) {
                 const std::size_t run = std::min(kBlockFrames - k, kSoundFrames - pos);
@@ -145,7 +152,7 @@ void BM_MixerVersusIdeal(benchmark::State& state) {
                 k += run;
                 pos = (pos + run) % kSoundFrames;
             }
-            ideal_pos[i] = pos;
+            ideal_pos[i] = std::fmod(ideal_pos[i] + ideal_step, kSoundFrames);
         }
     };
 

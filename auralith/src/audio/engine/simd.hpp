@@ -1,0 +1,32 @@
+#pragma once
+// Four lanes of single precision as a GNU vector type (SSE on x86-64, NEON on
+// ARM; g++ and clang alike), with unaligned loads and stores: what the
+// mixer's inner loops are written in where the compiler would not vectorise
+// them by itself.
+#include <cstdint>
+#include <cstring>
+
+namespace auralith::audio::engine {
+
+typedef float F4 __attribute__((vector_size(16)));
+typedef std::int32_t I4 __attribute__((vector_size(16)));
+typedef std::uint32_t U4 __attribute__((vector_size(16)));
+
+inline F4 splat(float x) noexcept { return F4{x, x, x, x}; }
+
+inline F4 load4(const float* p) noexcept {
+    F4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void store4(float* p, F4 v) noexcept { std::memcpy(p, &v, sizeof v); }
+
+// The same bits read as signed lanes.
+inline I4 as_signed(U4 v) noexcept {
+    I4 r;
+    std::memcpy(&r, &v, sizeof r);
+    return r;
+}
+
+}  // namespace auralith::audio::engine
