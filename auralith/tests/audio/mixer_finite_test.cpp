@@ -26,10 +26,7 @@ bool all_finite(const std::vector<float>& x) {
 
 // A mixer whose positioned voices go through the engine's spatial stage.
 struct SpatialHarness : Harness {
-    explicit SpatialHarness(std::unique_ptr<SpatialStage> stage) : Harness(48000, true) {
-        mixer = Mixer(48000, channel, clock, std::move(stage));
-        send(cmd::SetCompressor{CompressorParams{1.0f, -12.0f, 0.003f, 0.125f, 12.0f, 1.0f}});
-    }
+    explicit SpatialHarness(std::unique_ptr<SpatialStage> stage) : Harness(48000, true, std::move(stage)) {}
     Played play_at(std::array<float, 3> position, SpatialMode mode) {
         PlayCommand p = sample_play(sine_sound(500.0f, 0.2f, 48000, 48000));
         p.looping = true;

@@ -61,9 +61,12 @@ std::vector<float> model(const Case& c, const Sound& snd, std::size_t blocks) {
             const float t = static_cast<float>(pos - static_cast<double>(i));
             auto at = [&](std::int64_t idx, std::size_t ch) {
                 if (c.looping && idx >= le && le > ls) idx = ls + (idx - ls) % (le - ls);
-                return snd.samples[static_cast<std::size_t>(std::clamp<std::int64_t>(idx, 0, frames - 1)) * snd.channels + ch];
+                const auto frame = static_cast<std::size_t>(std::clamp<std::int64_t>(idx, 0, frames - 1));
+                return snd.samples[frame * snd.channels + ch];
             };
-            auto value = [&](std::size_t ch) { return catmull_rom(at(i - 1, ch), at(i, ch), at(i + 1, ch), at(i + 2, ch), t); };
+            auto value = [&](std::size_t ch) {
+                return catmull_rom(at(i - 1, ch), at(i, ch), at(i + 1, ch), at(i + 2, ch), t);
+            };
             if (c.positioned || snd.channels == 1) {
                 float sum = 0.0f;
                 for (std::size_t ch = 0; ch < snd.channels; ++ch) sum += value(ch);
@@ -102,8 +105,8 @@ TEST(MixerResampling, ReadsAsTheRuleSaysAtEveryRateChannelCountAndSeam) {
         for (std::size_t i = 0; i < frames; ++i) {
             for (std::size_t ch = 0; ch < c.channels; ++ch) {
                 const double f = 300.0 + 170.0 * static_cast<double>(ch);
-                samples[i * c.channels + ch] =
-                    0.3f * static_cast<float>(std::sin(2.0 * std::numbers::pi * f * static_cast<double>(i) / c.sound_rate));
+                const double phase = 2.0 * std::numbers::pi * f * static_cast<double>(i) / c.sound_rate;
+                samples[i * c.channels + ch] = 0.3f * static_cast<float>(std::sin(phase));
             }
         }
         const SoundRef sound = make_sound(std::move(samples), c.channels, c.sound_rate);

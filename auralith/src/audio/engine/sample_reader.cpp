@@ -199,7 +199,10 @@ std::size_t fixed_run(const Reader& r, double& pos, float* out, std::size_t k, s
     std::size_t m = 0;
     if (r.rate_delta == 0.0f) {
         const std::uint64_t step = to_fixed(r.rate_prev);
-        if (acc < limit) m = step == 0 ? want : static_cast<std::size_t>(std::min<std::uint64_t>(want, (limit - acc - 1) / step + 1));
+        // The frames j with acc + j x step < limit.
+        if (acc < limit) {
+            m = step == 0 ? want : static_cast<std::size_t>(std::min<std::uint64_t>(want, (limit - acc - 1) / step + 1));
+        }
         if (Mode != ReadMode::Average && step == kFixedUnit && acc == 0) {
             // Whole frames at the sound's own rate: the interpolation would return them unchanged.
             const float* src = base + r.ch;
