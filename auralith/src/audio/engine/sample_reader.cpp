@@ -29,7 +29,8 @@ bool fixed_rate(float r) noexcept { return r >= 0.0f && r < kMaxFixedRate; }  //
 std::uint64_t to_fixed(float r) noexcept { return static_cast<std::uint64_t>(static_cast<double>(r) * kFixedOne); }
 
 // The fraction of a fixed position as the interpolation's t. The top 31 bits
-// go through a signed conversion, which rounds as float(frac / 2^32) would.
+// go through a signed conversion (the one every SIMD set has), which keeps t
+// within a unit in the last place of frac / 2^32.
 float fraction(std::uint64_t a) noexcept {
     return static_cast<float>(static_cast<std::int32_t>(static_cast<std::uint32_t>(a) >> 1)) * 0x1p-31f;
 }
