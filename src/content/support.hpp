@@ -102,6 +102,13 @@ void gain_energy_direct(Combat& c, std::int32_t e);
 void gain_gold_direct(Combat& c, std::int32_t g);
 // "heals n" of an enemy: only when it is alive; Healed also for 0.
 void heal_enemy(Combat& c, std::size_t i, std::int32_t n);
+// Hp the player loses outside the damage rules (curses, a red light): the
+// loss, its Damage event from nobody, then the relics' lost-hp event and the
+// end check. Returns the hp lost.
+std::int32_t player_loses_hp_directly(Combat& c, std::int32_t amount);
+// The discard pile goes, in order, to the end of the draw pile; the draw pile
+// is shuffled and Reshuffled is pushed, also when the discard pile was empty.
+void discard_into_draw_pile_and_shuffle(Combat& c);
 // Shared by the dead-or-wrong-card hooks: "unimplemented <id>".
 [[noreturn]] void unimplemented(std::string_view id);
 

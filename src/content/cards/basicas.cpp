@@ -23,16 +23,6 @@ std::int32_t own_value(const Combat& c, std::uint32_t instance, std::string_view
     return card_def_or_panic(id).value(name, card != nullptr ? card->upgraded : 0);
 }
 
-// Hp the player loses outside the damage rules (curses): the loss, its Damage
-// event from nobody, the relics' lost-hp event and the end check.
-void player_loses_hp_directly(Combat& c, std::int32_t amount) {
-    const std::int32_t lost = c.player_lose_hp(amount);
-    if (lost == 0) return;
-    c.push_event(combat_event::Damage{lost, 0, c.hp, FighterRef::nobody(), player_ref()});
-    c.relic_event(relic_event::PlayerLostHp{lost});
-    c.check_end();
-}
-
 // ---------------------------------------------------------------- starter cards
 
 void strike_target_if_any(Combat& c, const CardPlay& p) {  // toque-baston
