@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include <auralith/audio/mixer.hpp>
-#include <auralith/numeric.hpp>
 
 #include "audio/engine/simd.hpp"
 
@@ -43,16 +42,22 @@ F4 fraction4(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t d)
     return __builtin_convertvector(bits, F4) * splat(0x1p-31f);
 }
 
-float catmull_rom(float p0, float p1, float p2, float p3, float t) noexcept {
-    return p1 + t * (0.5f * (p2 - p0) +
-                     t * ((p0 - 2.5f * p1 + 2.0f * p2 - 0.5f * p3) + t * (1.5f * (p1 - p2) + 0.5f * (p3 - p0))));
+// One expression for a float and for vector lanes alike (a scalar operand
+// applies to every lane), so each lane gives what the scalar would. It takes
+// and gives references, so the eight-lane form, inlined into the AVX2 loop,
+// passes no wide vector by value across a call.
+template <class V>
+[[gnu::always_inline]] inline void catmull_rom_into(V& y, const V& p0, const V& p1, const V& p2, const V& p3,
+                                                    const V& t) noexcept {
+    y = p1 + t * (0.5f * (p2 - p0) +
+                  t * ((p0 - 2.5f * p1 + 2.0f * p2 - 0.5f * p3) + t * (1.5f * (p1 - p2) + 0.5f * (p3 - p0))));
 }
 
-// The same operations in the same order as catmull_rom, so the same results.
-F4 catmull_rom4(F4 p0, F4 p1, F4 p2, F4 p3, F4 t) noexcept {
-    const F4 half = splat(0.5f), two_half = splat(2.5f), two = splat(2.0f), one_half = splat(1.5f);
-    return p1 + t * (half * (p2 - p0) +
-                     t * ((p0 - two_half * p1 + two * p2 - half * p3) + t * (one_half * (p1 - p2) + half * (p3 - p0))));
+template <class V>
+V catmull_rom(V p0, V p1, V p2, V p3, V t) noexcept {
+    V y;
+    catmull_rom_into(y, p0, p1, p2, p3, t);
+    return y;
 }
 
 // Four frames' windows of four taps (one frame per row) turned into the taps
@@ -97,7 +102,7 @@ template <ReadMode Mode>
 void four_frames(const std::array<const float*, 4>& q, F4 t, std::size_t ch, float* out) noexcept {
     if constexpr (Mode == ReadMode::Mono) {
         const Taps4 p = transpose(load4(q[0]), load4(q[1]), load4(q[2]), load4(q[3]));
-        store4(out, catmull_rom4(p.p0, p.p1, p.p2, p.p3, t));
+        store4(out, catmull_rom(p.p0, p.p1, p.p2, p.p3, t));
     } else if constexpr (Mode == ReadMode::Stereo) {
         std::array<F4, 4> left, right;
         for (std::size_t f = 0; f < 4; ++f) {
@@ -112,14 +117,63 @@ void four_frames(const std::array<const float*, 4>& q, F4 t, std::size_t ch, flo
         }
         const Taps4 l = transpose(left[0], left[1], left[2], left[3]);
         const Taps4 r = transpose(right[0], right[1], right[2], right[3]);
-        const F4 yl = catmull_rom4(l.p0, l.p1, l.p2, l.p3, t);
-        const F4 yr = catmull_rom4(r.p0, r.p1, r.p2, r.p3, t);
+        const F4 yl = catmull_rom(l.p0, l.p1, l.p2, l.p3, t);
+        const F4 yr = catmull_rom(r.p0, r.p1, r.p2, r.p3, t);
         store4(out, __builtin_shufflevector(yl, yr, 0, 4, 1, 5));
         store4(out + 4, __builtin_shufflevector(yl, yr, 2, 6, 3, 7));
     } else {
         for (std::size_t f = 0; f < 4; ++f) one_frame<Mode>(q[f], t[f], ch, out + f);
     }
 }
+
+#if defined(__x86_64__)
+// Mono frames of a steady run eight at a time with AVX2: each lane does what
+// four_frames does, so the results are the same, in about half the
+// instructions. Returns the frames done (a multiple of 8); acc moves past them.
+__attribute__((target("avx2"))) std::size_t mono_steady_avx2(const float* base, float* out, std::size_t m,
+                                                             std::uint64_t& acc, std::uint64_t step) {
+    const auto lo = static_cast<std::uint32_t>(acc);
+    const auto s = static_cast<std::uint32_t>(step);
+    U8 frac{lo, lo + s, lo + 2 * s, lo + 3 * s, lo + 4 * s, lo + 5 * s, lo + 6 * s, lo + 7 * s};
+    const std::uint32_t s8 = 8 * s;
+    const U8 frac_step{s8, s8, s8, s8, s8, s8, s8, s8};
+    std::size_t j = 0;
+    for (; j + 8 <= m; j += 8) {
+        std::array<const float*, 8> q;
+        for (const float*& p : q) {
+            p = base + (acc >> 32);
+            acc += step;
+        }
+        // Frames f and f + 4 share a vector, one per 128-bit half, so the
+        // transpose stays within the halves.
+        std::array<F8, 4> w;
+        for (std::size_t f = 0; f < 4; ++f) w[f] = __builtin_shufflevector(load4(q[f]), load4(q[f + 4]), 0, 1, 2, 3, 4, 5, 6, 7);
+        const F8 ab_lo = __builtin_shufflevector(w[0], w[1], 0, 8, 1, 9, 4, 12, 5, 13);
+        const F8 ab_hi = __builtin_shufflevector(w[0], w[1], 2, 10, 3, 11, 6, 14, 7, 15);
+        const F8 cd_lo = __builtin_shufflevector(w[2], w[3], 0, 8, 1, 9, 4, 12, 5, 13);
+        const F8 cd_hi = __builtin_shufflevector(w[2], w[3], 2, 10, 3, 11, 6, 14, 7, 15);
+        const F8 p0 = __builtin_shufflevector(ab_lo, cd_lo, 0, 1, 8, 9, 4, 5, 12, 13);
+        const F8 p1 = __builtin_shufflevector(ab_lo, cd_lo, 2, 3, 10, 11, 6, 7, 14, 15);
+        const F8 p2 = __builtin_shufflevector(ab_hi, cd_hi, 0, 1, 8, 9, 4, 5, 12, 13);
+        const F8 p3 = __builtin_shufflevector(ab_hi, cd_hi, 2, 3, 10, 11, 6, 7, 14, 15);
+        const U8 halved = frac >> 1;
+        I8 bits;
+        std::memcpy(&bits, &halved, sizeof bits);
+        const F8 t = __builtin_convertvector(bits, F8) * 0x1p-31f;
+        frac += frac_step;
+        F8 y;
+        catmull_rom_into(y, p0, p1, p2, p3, t);
+        std::memcpy(out + j, &y, sizeof y);
+    }
+    return j;
+}
+
+std::size_t mono_steady_wide(const float* base, float* out, std::size_t m, std::uint64_t& acc, std::uint64_t step) {
+    return cpu_has_avx2() ? mono_steady_avx2(base, out, m, acc, step) : 0;
+}
+#else
+std::size_t mono_steady_wide(const float*, float*, std::size_t, std::uint64_t&, std::uint64_t) { return 0; }
+#endif
 
 // A run of m frames at a steady step from the relative fixed position acc
 // (advanced past the run). `base` points at the first tap of relative frame
@@ -130,11 +184,12 @@ void interpolate_steady(const float* base, std::size_t channels, float* out, std
                         std::uint64_t step) {
     constexpr std::size_t stride = out_stride(Mode);
     const std::size_t ch = Mode == ReadMode::Mono ? 1 : channels;
+    std::size_t j = 0;
+    if constexpr (Mode == ReadMode::Mono) j = mono_steady_wide(base, out, m, acc, step);
     const auto lo = static_cast<std::uint32_t>(acc);
     const auto s = static_cast<std::uint32_t>(step);
     U4 frac{lo, lo + s, lo + 2 * s, lo + 3 * s};
     const U4 frac_step{4 * s, 4 * s, 4 * s, 4 * s};
-    std::size_t j = 0;
     for (; j + 4 <= m; j += 4) {
         std::array<const float*, 4> q;
         for (const float*& p : q) {
@@ -193,16 +248,22 @@ std::size_t fixed_run(const Reader& r, double& pos, float* out, std::size_t k, s
     const auto whole = static_cast<std::int64_t>(pos);
     std::uint64_t acc = static_cast<std::uint64_t>((pos - static_cast<double>(whole)) * kFixedOne);
     const double room = (r.fast_end - static_cast<double>(whole)) * kFixedOne;
-    const std::uint64_t limit = room >= 0x1p62 ? (std::uint64_t{1} << 62) : static_cast<std::uint64_t>(std::ceil(room));
+    // ceil(room), capped: the relative positions below it are the run's.
+    std::uint64_t limit = std::uint64_t{1} << 62;
+    if (room < 0x1p62) {
+        limit = static_cast<std::uint64_t>(room);
+        if (static_cast<double>(limit) < room) ++limit;
+    }
     const float* base = r.data + static_cast<std::size_t>(whole - 1) * r.ch;
     const std::size_t want = n - k;
     float* dest = out + k * out_stride(Mode);
     std::size_t m = 0;
     if (r.rate_delta == 0.0f) {
         const std::uint64_t step = to_fixed(r.rate_prev);
-        // The frames j with acc + j x step < limit.
+        // The frames j with acc + j x step < limit; mostly the rest of the block.
         if (acc < limit) {
-            m = step == 0 ? want : static_cast<std::size_t>(std::min<std::uint64_t>(want, (limit - acc - 1) / step + 1));
+            const bool to_block_end = step == 0 || acc + (want - 1) * step < limit;
+            m = to_block_end ? want : static_cast<std::size_t>((limit - acc - 1) / step + 1);
         }
         if (Mode != ReadMode::Average && step == kFixedUnit && acc == 0) {
             // Whole frames at the sound's own rate: the interpolation would return them unchanged.
@@ -241,18 +302,20 @@ SampleRead read_mode(const MixerVoice& v, const Sound& snd, double& position, fl
     r.data = snd.samples.data();
     r.ch = snd.channels;
     const double frames_d = static_cast<double>(frames_u);
-    r.end = v.limit ? std::fmin(frames_d, *v.limit) : frames_d;
+    // The limit and the loop region are never NaN (the voice's making sees to
+    // that), and the loop region lies within the sound.
+    r.end = v.limit ? std::min(frames_d, *v.limit) : frames_d;
     r.looping = v.looping;
     r.loop_start = v.loop_start;
-    r.loop_end = std::fmax(v.loop_start + 1.0, std::fmin(r.end, v.loop_end));
+    r.loop_end = std::max(v.loop_start + 1.0, std::min(r.end, v.loop_end));
     r.loop_len = r.loop_end - v.loop_start;
     r.last = static_cast<std::int64_t>(frames_u) - 1;
-    r.loop_end_i = saturate_cast<std::int64_t>(r.loop_end);
-    r.loop_start_i = saturate_cast<std::int64_t>(v.loop_start);
+    r.loop_end_i = static_cast<std::int64_t>(r.loop_end);
+    r.loop_start_i = static_cast<std::int64_t>(v.loop_start);
     r.loop_len_i = r.loop_end_i - r.loop_start_i;
     // Indices below this need neither wrapping nor clamping.
     const std::int64_t direct_end = r.looping ? std::min(r.loop_end_i, r.last + 1) : r.last + 1;
-    r.fast_end = std::fmin(r.looping ? r.loop_end : r.end, static_cast<double>(direct_end - 2));
+    r.fast_end = std::min(r.looping ? r.loop_end : r.end, static_cast<double>(direct_end - 2));
     r.rate_prev = rate_step.prev;
     r.rate_delta = rate_step.next - rate_step.prev;
     r.inv_n = 1.0f / static_cast<float>(n);

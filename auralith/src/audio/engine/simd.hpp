@@ -2,7 +2,9 @@
 // Four lanes of single precision as a GNU vector type (SSE on x86-64, NEON on
 // ARM; g++ and clang alike), with unaligned loads and stores: what the
 // mixer's inner loops are written in where the compiler would not vectorise
-// them by itself.
+// them by itself. On x86-64 the hottest loops also have an eight-lane form
+// for processors with AVX2, chosen at run time; each lane does the same
+// operations, so the output does not depend on the processor.
 #include <cstdint>
 #include <cstring>
 
@@ -28,5 +30,16 @@ inline I4 as_signed(U4 v) noexcept {
     std::memcpy(&r, &v, sizeof r);
     return r;
 }
+
+#if defined(__x86_64__)
+typedef float F8 __attribute__((vector_size(32)));
+typedef std::int32_t I8 __attribute__((vector_size(32)));
+typedef std::uint32_t U8 __attribute__((vector_size(32)));
+
+inline bool cpu_has_avx2() noexcept {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+#endif
 
 }  // namespace auralith::audio::engine

@@ -11,6 +11,8 @@
 #include <auralith/audio/ramp.hpp>
 #include <auralith/audio/spatial_stage.hpp>
 
+#include "audio/engine/panning.hpp"
+
 namespace auralith::audio::engine {
 
 struct SampleVoice {
@@ -59,6 +61,7 @@ struct MixerVoice {
     Ramp muffle = Ramp::at_value(0.0f);
     std::optional<StereoBiquad> muffle_filters;
     std::optional<Ramp> pan;
+    PanMemo pan_memo;
     bool balance_pan = false;
     bool stereo = false;
     float behind_cents = 0.0f;

@@ -174,11 +174,11 @@ bool Mixer::State::render_voice(MixerVoice& v, std::uint64_t now) {
         // The pitch drop behind the listener follows the rear factor of this block.
         if (v.behind_cents != 0.0f) recompute_rate(v, 0.05f);
     } else if (v.positioned) {
-        engine::add_to_bus(block, false, 1.0f, std::nullopt, false, bus.buffer.data());
+        engine::add_to_bus(block, false, 1.0f, std::nullopt, false, v.pan_memo, bus.buffer.data());
     } else {
         std::optional<RampStep> pan;
         if (v.pan) pan = v.pan->advance(dt);
-        engine::add_to_bus(block, st, gain, pan, v.balance_pan, bus.buffer.data());
+        engine::add_to_bus(block, st, gain, pan, v.balance_pan, v.pan_memo, bus.buffer.data());
     }
 
     if (finished) return true;
