@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "audio/engine/simd.hpp"
 #include "audio/mixer_harness.hpp"
 
 namespace auralith::audio {
@@ -83,6 +84,17 @@ std::vector<float> model(const Case& c, const Sound& snd, std::size_t blocks) {
     return out;
 }
 
+// Runs `body` with the eight-lane forms allowed, then with the four-lane forms alone.
+template <class Body>
+void in_both_widths(Body body) {
+    for (bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "eight lanes where the processor has them" : "four lanes");
+        engine::wide_lanes_allowed() = wide;
+        body();
+    }
+    engine::wide_lanes_allowed() = true;
+}
+
 TEST(MixerResampling, ReadsAsTheRuleSaysAtEveryRateChannelCountAndSeam) {
     const Case cases[] = {
         {"mono 44.1k", 1, false, 44100, 0.0f, false, 0.0f, 0.0f, 1.0f, std::nullopt},
@@ -97,6 +109,7 @@ TEST(MixerResampling, ReadsAsTheRuleSaysAtEveryRateChannelCountAndSeam) {
         {"stereo averaged", 2, true, 44100, 0.0f, true, 0.0f, 0.0f, 1.0f, std::nullopt},
         {"three channels averaged", 3, true, 48000, 0.0f, false, 0.0f, 0.0f, 0.9f, 1.1f},
     };
+    in_both_widths([&] {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // 0.1 s of distinct sines per channel, so a wrong tap or channel shows.
@@ -137,6 +150,41 @@ TEST(MixerResampling, ReadsAsTheRuleSaysAtEveryRateChannelCountAndSeam) {
         EXPECT_LT(worst, 2e-6f) << "at frame " << worst_at / 2 << " channel " << worst_at % 2;
         EXPECT_GT(peak(out), 0.1f);
     }
+    });
+}
+
+TEST(MixerResampling, EveryProcessorHearsTheSameMix) {
+    // Panned, gliding and resampled voices through the bus stage: the eight
+    // lanes of AVX2 give what the four lanes give, bit for bit.
+    auto render = [] {
+        Harness h;
+        for (int i = 0; i < 6; ++i) {
+            PlayCommand p = sample_play(sine_sound(200.0f + 90.0f * static_cast<float>(i), 0.1f, 4410 + 37 * i,
+                                                   i % 2 == 0 ? 44100u : 48000u));
+            p.looping = true;
+            p.pan = -0.8f + 0.3f * static_cast<float>(i);
+            p.start_offset = 0.0013f * static_cast<float>(i);
+            auto v = h.play(std::move(p));
+            if (i == 3) h.send(cmd::SetPan{0.5f, 0.1f, v.id});
+            if (i == 4) h.send(cmd::SetPitch{3.0f, 0.2f, v.id});
+        }
+        std::vector<float> stereo(2 * 3000);
+        for (std::size_t k = 0; k < 3000; ++k) {
+            stereo[2 * k] = 0.2f * static_cast<float>(std::sin(0.05 * static_cast<double>(k)));
+            stereo[2 * k + 1] = 0.2f * static_cast<float>(std::cos(0.031 * static_cast<double>(k)));
+        }
+        PlayCommand music = sample_play(make_sound(std::move(stereo), 2, 44100));
+        music.looping = true;
+        music.volume = 0.7f;
+        h.play(std::move(music));
+        return h.blocks(60);
+    };
+    engine::wide_lanes_allowed() = false;
+    const auto narrow = render();
+    engine::wide_lanes_allowed() = true;
+    const auto wide = render();
+    EXPECT_EQ(wide, narrow);
+    EXPECT_GT(peak(wide), 0.2f);
 }
 
 }  // namespace

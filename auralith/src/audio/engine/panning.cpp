@@ -55,7 +55,7 @@ __attribute__((target("avx2"))) void add_constant_avx2(const float* block, bool 
 
 void add_constant(const float* block, bool stereo, float gain, PanGains g, float* bus) {
 #if defined(__x86_64__)
-    if (cpu_has_avx2()) {
+    if (use_wide_lanes()) {
         add_constant_avx2(block, stereo, gain, g, bus);
         return;
     }

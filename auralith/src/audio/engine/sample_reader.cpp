@@ -169,7 +169,7 @@ __attribute__((target("avx2"))) std::size_t mono_steady_avx2(const float* base, 
 }
 
 std::size_t mono_steady_wide(const float* base, float* out, std::size_t m, std::uint64_t& acc, std::uint64_t step) {
-    return cpu_has_avx2() ? mono_steady_avx2(base, out, m, acc, step) : 0;
+    return use_wide_lanes() ? mono_steady_avx2(base, out, m, acc, step) : 0;
 }
 #else
 std::size_t mono_steady_wide(const float*, float*, std::size_t, std::uint64_t&, std::uint64_t) { return 0; }

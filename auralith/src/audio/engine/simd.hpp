@@ -5,6 +5,7 @@
 // them by itself. On x86-64 the hottest loops also have an eight-lane form
 // for processors with AVX2, chosen at run time; each lane does the same
 // operations, so the output does not depend on the processor.
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -31,14 +32,21 @@ inline I4 as_signed(U4 v) noexcept {
     return r;
 }
 
+// Tests turn the eight-lane forms off to hear the four-lane forms alone.
+inline std::atomic<bool>& wide_lanes_allowed() noexcept {
+    static std::atomic<bool> allowed{true};
+    return allowed;
+}
+
 #if defined(__x86_64__)
 typedef float F8 __attribute__((vector_size(32)));
 typedef std::int32_t I8 __attribute__((vector_size(32)));
 typedef std::uint32_t U8 __attribute__((vector_size(32)));
 
-inline bool cpu_has_avx2() noexcept {
-    static const bool yes = __builtin_cpu_supports("avx2");
-    return yes;
+// The eight-lane forms may run: the processor has AVX2 and they are allowed.
+inline bool use_wide_lanes() noexcept {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 && wide_lanes_allowed().load(std::memory_order_relaxed);
 }
 #endif
 
