@@ -8,6 +8,7 @@
 #include "content/potions/potions.hpp"
 #include "core/combat.hpp"
 #include "core/simple_policy.hpp"
+#include "run/run.hpp"
 
 namespace {
 
@@ -15,9 +16,7 @@ using namespace naipora;
 
 CombatSetup setup_for(const std::vector<std::string_view>& enemies, std::uint64_t seed) {
     CombatSetup s;
-    for (const char* id : {"toque-baston", "toque-baston", "toque-baston", "toque-baston", "toque-baston",
-                           "paciencia", "paciencia", "paciencia", "paciencia", "control", "decir-todo"})
-        s.deck.push_back({id, false});
+    for (const std::string_view id : run::starter_deck()) s.deck.push_back({std::string(id), false});
     for (const std::string_view id : enemies) s.enemies.emplace_back(id);
     s.relics = {{"termo-cafe", 0}};
     s.seed = seed;

@@ -13,6 +13,7 @@
 #include "auralith/fatal_error.hpp"
 #include "content/defs.hpp"
 #include "core/combat.hpp"
+#include "core/note_keys.hpp"
 
 namespace naipora::content::support {
 
@@ -90,8 +91,9 @@ inline void push_enemy_phase(Combat& c, std::uint8_t phase, std::size_t i) {
     c.push_event(combat_event::EnemyPhase{phase, i});
 }
 inline void push_relic_activated(Combat& c, std::string_view id) { c.push_event(combat_event::RelicActivated{id}); }
-inline void push_note(Combat& c, std::string_view key, std::vector<NamedValue> args = {}) {
-    c.push_event(combat_event::Note{key, std::move(args)});
+// A narrator note from the rules' list, its values in the key's argument order.
+inline void push_note(Combat& c, const MessageKey& key, std::initializer_list<std::int32_t> values = {}) {
+    c.push_event(combat_event::Note{key.key, note_args(key, values)});
 }
 
 // The direct forms shared by relics and potions: no dexterity, frailty or
