@@ -4,6 +4,8 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -86,6 +88,108 @@ void BM_PannedMonoVoices(benchmark::State& state) {
     report(state, 1);
 }
 BENCHMARK(BM_PannedMonoVoices)->Arg(1)->Arg(8)->Arg(32)->Arg(128);
+
+// The mixer against the ideal it cannot beat: the same decoded buffers summed
+// into a stereo block with one gain per voice. Each iteration times, one after
+// the other, a block of the empty mixer, a block of the mixer with N panned
+// mono voices, and the ideal block, so machine load falls on all three alike.
+// ratio = (mixer - empty) / ideal, from the medians. The sounds run at
+// state.range(1) Hz into a 48 kHz mixer: 44100 resamples, 48000 does not.
+void BM_MixerVersusIdeal(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const auto voices = static_cast<std::size_t>(state.range(0));
+    const auto source_rate = static_cast<std::uint32_t>(state.range(1));
+    constexpr std::size_t kSoundFrames = 48000;
+    std::vector<SoundRef> sounds;
+    for (std::size_t i = 0; i < voices; ++i) {
+        sounds.push_back(sine_sound(200.0f + 10.0f * static_cast<float>(i), kSoundFrames, 1, source_rate));
+    }
+    auto gain_of = [](std::size_t i) { return 0.02f + 0.0001f * static_cast<float>(i); };
+
+    Rig empty;
+    Rig full;
+    for (std::size_t i = 0; i < voices; ++i) {
+        PlayCommand p;
+        p.source = SampleSource{sounds[i]};
+        p.looping = true;
+        p.volume = gain_of(i);
+        p.pan = -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(std::max<std::size_t>(voices - 1, 1));
+        // Whole frames at either rate (multiples of 1/64 s), so that at the
+        // mixer's own rate no voice needs interpolating, as a sound played
+        // from its start does not.
+        p.start_offset = static_cast<float>(i % 64) / 64.0f;
+        full.play(std::move(p));
+    }
+    empty.mixer.render_block();
+    full.mixer.render_block();
+
+    std::vector<float> ideal(kBlockSamples);
+    // Half a sound away from the mixer's voices and moving through the sound
+    // as fast as they do: each reads memory the other did not just bring into
+    // the cache, as a real block does.
+    std::vector<double> ideal_pos(voices);
+    const double ideal_step = static_cast<double>(kBlockFrames) * source_rate / kRate;
+    for (std::size_t i = 0; i < voices; ++i) {
+        ideal_pos[i] = std::fmod(static_cast<double>(i % 64) / 64.0 * source_rate + kSoundFrames / 2.0, kSoundFrames);
+    }
+    auto ideal_block = [&] {
+        std::fill(ideal.begin(), ideal.end(), 0.0f);
+        float* out = ideal.data();
+        for (std::size_t i = 0; i < voices; ++i) {
+            const float* in = sounds[i]->samples.data();
+            const float g = gain_of(i);
+            auto pos = static_cast<std::size_t>(ideal_pos[i]);
+            std::size_t k = 0;
+            while (k < kBlockFrames) {
+                const std::size_t run = std::min(kBlockFrames - k, kSoundFrames - pos);
+                const float* src = in + pos;
+                float* dst = out + 2 * k;
+                for (std::size_t j = 0; j < run; ++j) {
+                    const float x = g * src[j];
+                    dst[2 * j] += x;
+                    dst[2 * j + 1] += x;
+                }
+                k += run;
+                pos = (pos + run) % kSoundFrames;
+            }
+            ideal_pos[i] = std::fmod(ideal_pos[i] + ideal_step, kSoundFrames);
+        }
+    };
+
+    std::vector<double> t_empty, t_full, t_ideal;
+    for (auto _ : state) {
+        const auto a = Clock::now();
+        empty.mixer.render_block();
+        benchmark::DoNotOptimize(empty.mixer.output_block().data());
+        const auto b = Clock::now();
+        full.mixer.render_block();
+        benchmark::DoNotOptimize(full.mixer.output_block().data());
+        const auto c = Clock::now();
+        ideal_block();
+        benchmark::DoNotOptimize(ideal.data());
+        benchmark::ClobberMemory();
+        const auto d = Clock::now();
+        t_empty.push_back(std::chrono::duration<double, std::micro>(b - a).count());
+        t_full.push_back(std::chrono::duration<double, std::micro>(c - b).count());
+        t_ideal.push_back(std::chrono::duration<double, std::micro>(d - c).count());
+    }
+    auto median = [](std::vector<double>& v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double m_empty = median(t_empty), m_full = median(t_full), m_ideal = median(t_ideal);
+    state.counters["empty_us"] = m_empty;
+    state.counters["mixer_us"] = m_full;
+    state.counters["ideal_us"] = m_ideal;
+    state.counters["ratio"] = m_ideal > 0.0 ? (m_full - m_empty) / m_ideal : 0.0;
+}
+BENCHMARK(BM_MixerVersusIdeal)
+    ->ArgNames({"voices", "source_hz"})
+    ->Args({32, 44100})
+    ->Args({128, 44100})
+    ->Args({32, 48000})
+    ->Args({128, 48000});
 
 // The game's profile: five looping stereo stems on "music" under a low-pass
 // that moves every few blocks, and eight short panned effects started again

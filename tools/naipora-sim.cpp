@@ -114,38 +114,14 @@ std::vector<Field> fields(const CombatEvent& e) {
         e);
 }
 
-// Prints and clears the fight's events. Each CardDrawn is matched, in order,
-// to a card of that id in the hand: first one that was not in the hand before
-// the call (`hand_before`), else any not matched yet.
-void drain(Combat& c, const std::vector<std::uint32_t>& hand_before, std::string& out) {
-    std::set<std::uint32_t> claimed;
-    const std::set<std::uint32_t> before(hand_before.begin(), hand_before.end());
-    const auto match = [&](std::string_view id, bool fresh_only) -> std::optional<std::uint32_t> {
-        for (const CombatCard& card : c.hand) {
-            if (card.id != id || claimed.count(card.instance) != 0) continue;
-            if (fresh_only && before.count(card.instance) != 0) continue;
-            claimed.insert(card.instance);
-            return card.instance;
-        }
-        return std::nullopt;
-    };
+// Prints and clears the fight's events.
+void drain(Combat& c, std::string& out) {
     for (const CombatEvent& e : c.events) {
         out += event_name(e);
-        if (const auto* d = std::get_if<combat_event::CardDrawn>(&e)) {
-            auto inst = match(d->id, true);
-            if (!inst) inst = match(d->id, false);
-            out += " instance=" + (inst ? std::to_string(*inst) : std::string("?"));
-        }
         for (const Field& f : fields(e)) out += std::string(" ") + f.name + "=" + f.value;
         out += '\n';
     }
     c.events.clear();
-}
-
-std::vector<std::uint32_t> hand_instances(const Combat& c) {
-    std::vector<std::uint32_t> v;
-    for (const CombatCard& card : c.hand) v.push_back(card.instance);
-    return v;
 }
 
 // ---------------------------------------------------------------------------
@@ -289,14 +265,12 @@ int play_transcript(const Options& o) {
     int rc = 0;
     try {
         Combat c = Combat::create(std::move(s));
-        std::vector<std::uint32_t> before;
         c.start();
-        drain(c, before, out);
+        drain(c, out);
         std::uint32_t ended = 0;
         const std::uint32_t limit = o.turns ? *o.turns : kMaxTurns;
         while (c.outcome < Outcome::Victory && ended < limit) {
             if (o.forecast) forecast_all(c);
-            before = hand_instances(c);
             // Resolving a retain choice is what ends the turn; so is ending
             // it without a retain choice to follow.
             const bool retain = c.pending && std::holds_alternative<pending::Retain>(*c.pending);
@@ -313,7 +287,7 @@ int play_transcript(const Options& o) {
                 turn_ended = !c.pending || !std::holds_alternative<pending::Retain>(*c.pending);
                 break;
             }
-            drain(c, before, out);
+            drain(c, out);
             if (turn_ended) ++ended;
         }
     } catch (const auralith::FatalError& e) {

@@ -45,7 +45,6 @@ namespace {
 
 struct Registry {
     Tables tables;
-    bool installed = false;
     std::unordered_map<std::string_view, const CardDef*> cards;
     std::unordered_map<std::string_view, const EnemyDef*> enemies;
     std::unordered_map<std::string_view, const RelicDef*> relics;
@@ -64,13 +63,15 @@ struct Registry {
             for (const EnemyDef& e : table) enemies.emplace(e.id, &e);
         for (const RelicDef& r : t.relics) relics.emplace(r.id, &r);
         for (const PotionDef& p : t.potions) potions.emplace(p.id, &p);
-        installed = true;
     }
+
+    Registry() { index(builtin_tables()); }
 };
 
+// Built once, by whichever thread asks first; the language guarantees that the
+// others wait for it, so lookups from any thread see a whole index.
 Registry& registry() {
     static Registry r;
-    if (!r.installed) r.index(builtin_tables());
     return r;
 }
 

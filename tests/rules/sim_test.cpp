@@ -50,7 +50,7 @@ TEST_F(Sim, TranscriptIsDeterministicAndForecastsChangeNothing) {
         EXPECT_EQ(a.out, b.out) << args;
         EXPECT_EQ(a.out, f.out) << args;
         EXPECT_EQ(a.out.rfind("TurnStart turn=1\n", 0), 0u) << args;
-        EXPECT_NE(a.out.find("CardDrawn instance="), std::string::npos);
+        EXPECT_NE(a.out.find("CardDrawn id="), std::string::npos);
         EXPECT_NE(a.out.find("Energy energy=3 penalty=0\n"), std::string::npos);
     }
 }

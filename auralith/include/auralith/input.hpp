@@ -191,6 +191,10 @@ public:
     std::uint8_t suppress_frames = 0;
 
 private:
+    // Held: a key in `held` or a pressed pad control. KeysHeld: keys only.
+    // NavLevel: as Held, and a key in `pressed` counts too.
+    enum class BindingUse : std::uint8_t { Held, KeysHeld, NavLevel };
+    bool binding_active(Action action, BindingUse use) const;
     double seconds_since_creation() const;
     float stick_value(StickAxis axis) const;
     float trigger_value(Action action) const;

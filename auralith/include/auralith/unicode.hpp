@@ -21,5 +21,9 @@ char32_t lower_first(char32_t c);
 std::string lower(std::string_view text);
 // ICU's alphabetic or decimal-digit classes.
 bool is_letter_or_digit(char32_t c);
+// Unicode White_Space, the set speech trims from a text's ends.
+bool is_white_space(char32_t c);
+// Empty, or nothing but white space (a no-break or ideographic space alone is blank).
+bool is_blank(std::string_view text);
 
 }  // namespace auralith::unicode

@@ -1,5 +1,7 @@
 #include <auralith/unicode.hpp>
 
+#include <algorithm>
+
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
@@ -144,6 +146,13 @@ std::string lower(std::string_view text) {
 bool is_letter_or_digit(char32_t c) {
     const auto cp = static_cast<UChar32>(c);
     return u_hasBinaryProperty(cp, UCHAR_ALPHABETIC) || u_isdigit(cp);
+}
+
+bool is_white_space(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)) != 0; }
+
+bool is_blank(std::string_view text) {
+    const std::u32string chars = decode(text);
+    return std::all_of(chars.begin(), chars.end(), is_white_space);
 }
 
 }  // namespace auralith::unicode

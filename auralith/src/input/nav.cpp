@@ -40,27 +40,24 @@ AxisBindings default_axis_bindings() {
 
 }  // namespace input
 
-bool Input::action_held(Action action) const {
+bool Input::binding_active(Action action, BindingUse use) const {
     const auto found = bindings.find(action);
     if (found == bindings.end()) return false;
     for (const Binding& b : found->second) {
         if (b.kind == BindingKind::Key) {
-            if (b.code < key_count && held.contains(static_cast<Key>(b.code))) return true;
-        } else if (b.code < pad_slots_per_state && pad.pressed[b.code]) {
+            if (b.code >= key_count) continue;
+            const Key key = static_cast<Key>(b.code);
+            if (held.contains(key) || (use == BindingUse::NavLevel && pressed.contains(key))) return true;
+        } else if (use != BindingUse::KeysHeld && b.code < pad_slots_per_state && pad.pressed[b.code]) {
             return true;
         }
     }
     return false;
 }
 
-bool Input::action_keys_held(Action action) const {
-    const auto found = bindings.find(action);
-    if (found == bindings.end()) return false;
-    for (const Binding& b : found->second) {
-        if (b.kind == BindingKind::Key && b.code < key_count && held.contains(static_cast<Key>(b.code))) return true;
-    }
-    return false;
-}
+bool Input::action_held(Action action) const { return binding_active(action, BindingUse::Held); }
+
+bool Input::action_keys_held(Action action) const { return binding_active(action, BindingUse::KeysHeld); }
 
 float Input::stick_value(StickAxis axis) const {
     const auto found = axis_bindings.find(axis);
@@ -108,12 +105,16 @@ void Input::update_movement() {
 }
 
 void Input::update_nav() {
+    // A key pressed and released since the last tick (a slow frame, keys sent
+    // by assistive software) counts as held for this frame's levels, so its
+    // press still gives its one edge.
+    const auto level = [this](Action action) { return binding_active(action, BindingUse::NavLevel); };
     float v = stick_value(StickAxis::MenuVertical);
     float h = stick_value(StickAxis::MenuHorizontal);
-    if (action_held(Action::MenuUp)) v = -1.0f;
-    if (action_held(Action::MenuDown)) v = 1.0f;
-    if (action_held(Action::MenuLeft)) h = -1.0f;
-    if (action_held(Action::MenuRight)) h = 1.0f;
+    if (level(Action::MenuUp)) v = -1.0f;
+    if (level(Action::MenuDown)) v = 1.0f;
+    if (level(Action::MenuLeft)) h = -1.0f;
+    if (level(Action::MenuRight)) h = 1.0f;
 
     NavLevels now;
     // A diagonal gives no direction until one axis leads by the margin.
@@ -125,10 +126,10 @@ void Input::update_nav() {
         now.down = v >= 0.0f;
         now.up = v < 0.0f;
     }
-    now.back = action_held(Action::Back);
-    now.confirm = action_held(Action::Confirm);
-    now.pause = action_held(Action::Pause);
-    now.start = action_held(Action::Start);
+    now.back = level(Action::Back);
+    now.confirm = level(Action::Confirm);
+    now.pause = level(Action::Pause);
+    now.start = level(Action::Start);
 
     const NavLevels& before = nav_levels;
     nav.up = now.up && !before.up;

@@ -14,24 +14,14 @@ using Kind = MenuEvent::Kind;
 
 MenuEvent event(Kind kind, std::string id) { return MenuEvent{kind, std::move(id)}; }
 
-bool is_blank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
-}
-
 std::optional<std::string> present(const std::optional<std::string>& s) {
-    if (s && !is_blank(*s)) return s;
+    if (s && !unicode::is_blank(*s)) return s;
     return std::nullopt;
 }
 
 std::optional<std::string> present_at(const std::vector<std::string>& list, std::size_t index) {
-    if (index < list.size() && !is_blank(list[index])) return list[index];
+    if (index < list.size() && !unicode::is_blank(list[index])) return list[index];
     return std::nullopt;
-}
-
-bool is_space_char(char32_t c) {
-    return c == U' ' || (c >= U'\t' && c <= U'\r') || c == U'\u00A0' || c == U'\u2028' || c == U'\u2029' ||
-           c == U'\u3000' || (c >= U'\u2000' && c <= U'\u200A') || c == U'\u0085' || c == U'\u1680' ||
-           c == U'\u202F' || c == U'\u205F';
 }
 
 }  // namespace
@@ -53,7 +43,7 @@ void play_menu_sound(const audio::Audio& audio, const std::optional<std::string>
 
 bool ends_sentence(std::string_view text) {
     std::u32string chars = unicode::decode(text);
-    while (!chars.empty() && is_space_char(chars.back())) chars.pop_back();
+    while (!chars.empty() && unicode::is_white_space(chars.back())) chars.pop_back();
     static constexpr std::array<char32_t, 11> closing = {U'"',      U'\'',     U')',      U']',      U'}',     U'\u00BB',
                                                          U'\u2019', U'\u201D', U'\u203A', U'\u300D', U'\u300F'};
     while (!chars.empty() && std::find(closing.begin(), closing.end(), chars.back()) != closing.end())
@@ -71,7 +61,7 @@ std::string join_spoken(const std::vector<std::string>& parts) {
         if (!out.empty()) {
             if (ends_sentence(out)) {
                 std::u32string chars = unicode::decode(out);
-                while (!chars.empty() && is_space_char(chars.back())) chars.pop_back();
+                while (!chars.empty() && unicode::is_white_space(chars.back())) chars.pop_back();
                 out = unicode::encode(chars) + " ";
             } else {
                 out += ", ";

@@ -52,8 +52,12 @@ struct Harness {
     Mixer mixer;
     std::uint64_t next_id = 1;
 
-    explicit Harness(std::uint32_t sample_rate = 48000, bool neutral = true)
-        : rate(sample_rate), clock(std::make_shared<AudioClock>(sample_rate)), mixer(sample_rate, channel, clock) {
+    // `stage` renders positioned voices (none: mono to both channels).
+    explicit Harness(std::uint32_t sample_rate = 48000, bool neutral = true,
+                     std::unique_ptr<SpatialStage> stage = nullptr)
+        : rate(sample_rate),
+          clock(std::make_shared<AudioClock>(sample_rate)),
+          mixer(sample_rate, channel, clock, std::move(stage)) {
         // Ratio 1 leaves the level alone (make-up 1): only the soft clip above 0.95 acts.
         if (neutral) send(cmd::SetCompressor{CompressorParams{1.0f, -12.0f, 0.003f, 0.125f, 12.0f, 1.0f}});
     }

@@ -47,10 +47,7 @@ private:
 };
 
 struct PositionedHarness : Harness {
-    explicit PositionedHarness(Calls& calls) : Harness(48000, true) {
-        mixer = Mixer(48000, channel, clock, std::make_unique<RecordingStage>(calls));
-        send(cmd::SetCompressor{CompressorParams{1.0f, -12.0f, 0.003f, 0.125f, 12.0f, 1.0f}});
-    }
+    explicit PositionedHarness(Calls& calls) : Harness(48000, true, std::make_unique<RecordingStage>(calls)) {}
 };
 
 TEST(MixerPositioned, StageSeesSetUpBlocksPositionsConfigAndRelease) {

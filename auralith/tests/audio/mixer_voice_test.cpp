@@ -455,6 +455,52 @@ TEST(MixerVoice, SetLoopTurnsLoopingOnAndOff) {
     EXPECT_EQ(v.shared->finished.load(), 1);
 }
 
+TEST(MixerVoice, LoopRegionOutsideTheSoundLoopsTheWholeSound) {
+    // A region that starts at or past the effective end (the sound's end or
+    // the duration cap), or ends at or before its start, loops from 0 to the
+    // effective end: never one frame held for as long as the voice loops.
+    const SoundRef sound = sine_sound(440.0f, 0.4f, 4800, 48000);  // 0.1 s
+    struct Case {
+        const char* name;
+        float loop_start, loop_end;
+        std::optional<float> duration;
+        bool by_set_loop;
+    };
+    auto tail = [&](const Case& c) {
+        Harness h;
+        PlayCommand p = sample_play(sound);
+        p.duration = c.duration;
+        p.looping = !c.by_set_loop;
+        if (!c.by_set_loop) {
+            p.loop_start = c.loop_start;
+            p.loop_end = c.loop_end;
+        }
+        auto v = h.play(std::move(p));
+        if (c.by_set_loop) h.send(cmd::SetLoop{true, c.loop_start, c.loop_end, v.id});
+        h.blocks(376);  // 2 s
+        return h.blocks(4);
+    };
+    const auto whole = tail({"whole", 0.0f, 0.0f, std::nullopt, false});
+    const auto whole_capped = tail({"whole, capped", 0.0f, 0.0f, 0.06f, false});
+    EXPECT_GT(peak(whole), 0.35f);
+    EXPECT_NE(whole, whole_capped);
+    const Case cases[] = {
+        {"starts past the end", 5.0f, 0.0f, std::nullopt, false},
+        {"starts at the end", 0.1f, 0.0f, std::nullopt, false},
+        {"ends before its start", 0.05f, 0.02f, std::nullopt, false},
+        {"ends at its start", 0.05f, 0.05f, std::nullopt, false},
+        {"SetLoop past the end", 9.0f, 0.0f, std::nullopt, true},
+        {"SetLoop ending before its start", 0.07f, 0.01f, std::nullopt, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(tail(c), whole) << c.name;
+    const Case capped[] = {
+        {"starts past the duration cap", 0.07f, 0.0f, 0.06f, false},
+        {"starts at the duration cap", 0.06f, 0.0f, 0.06f, false},
+        {"SetLoop past the duration cap", 0.08f, 0.09f, 0.06f, true},
+    };
+    for (const Case& c : capped) EXPECT_EQ(tail(c), whole_capped) << c.name;
+}
+
 TEST(MixerVoice, CommandsForUnknownIdsAndWrongSourcesDoNothing) {
     Harness h;
     auto v = h.play(sample_play(constant_sound(0.5f, 48000)));

@@ -53,6 +53,35 @@ TEST_F(NavTest, HeldArrowGivesItsEdgeInTheFirstFrameOnly) {
     EXPECT_TRUE(frame().down);
 }
 
+TEST_F(NavTest, KeyPressedAndReleasedBetweenTicksGivesOneEdge) {
+    // A slow frame, or keys sent by assistive software: down and up before one update.
+    input.key_down(Key::ArrowDown, false);
+    input.key_up(Key::ArrowDown);
+    EXPECT_TRUE(frame().down);
+    EXPECT_FALSE(frame().down);
+    input.key_down(Key::Enter, false);
+    input.key_up(Key::Enter);
+    const NavInput enter = frame();
+    EXPECT_TRUE(enter.confirm);
+    EXPECT_TRUE(enter.enter);
+    EXPECT_FALSE(frame().confirm);
+    // Held keys keep their own meaning: the tapped key is not held.
+    input.key_down(Key::Escape, false);
+    input.key_up(Key::Escape);
+    input.update();
+    EXPECT_TRUE(input.nav.back);
+    EXPECT_FALSE(input.action_held(Action::Back));
+    EXPECT_FALSE(input.action_keys_held(Action::Back));
+    input.end_frame();
+    // A key held over many frames still gives one edge.
+    input.key_down(Key::ArrowUp, false);
+    int ups = 0;
+    for (int i = 0; i < 10; ++i) ups += frame().up ? 1 : 0;
+    input.key_up(Key::ArrowUp);
+    ups += frame().up ? 1 : 0;
+    EXPECT_EQ(ups, 1);
+}
+
 TEST_F(NavTest, KeysGiveTheirEdges) {
     struct Case {
         Key key;

@@ -388,6 +388,17 @@ TEST_F(MenuTest, ShiftF1SpeaksTheTooltipAtOnce) {
     EXPECT_EQ(texts(), V{"no description"});
     EXPECT_EQ(press(m, {Key::F1}), MenuEvent::none());  // F1 alone is the owner's
     EXPECT_TRUE(texts().empty());
+    // Blank means what speech would trim to nothing: any Unicode white space.
+    for (const char* white : {"\u00A0", "\u3000", " \u2003\t\u00A0"}) {
+        m.items[1].tooltip = white;
+        press(m, {Key::ShiftLeft, Key::F1});
+        EXPECT_EQ(texts(), V{"no description"}) << white;
+        m.items[1].tooltip.reset();
+        m.items[1].description = white;
+        press(m, {Key::ShiftLeft, Key::F1});
+        EXPECT_EQ(texts(), V{"no description"}) << white;
+        m.items[1].description.reset();
+    }
     Menu empty("T", {});
     press(empty, {Key::ShiftRight, Key::F1});
     EXPECT_EQ(texts(), V{"no description"});

@@ -4,8 +4,10 @@
 // its state (x1, x2, y1, y2), which is what lets a filter glide or change kind
 // without a click. A non-finite output is stored and returned as 0, so a
 // section can never stay stuck on NaN.
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace auralith::audio {
 
@@ -57,5 +59,13 @@ struct Biquad {
     // Gain at 0 Hz, (b0 + b1 + b2) / (1 + a1 + a2); 0 when not finite.
     float dc_gain() const noexcept;
 };
+
+// A left and a right section with one design: a voice's or a bus's filter.
+using StereoBiquad = std::array<Biquad, 2>;
+
+// Gives `pair` the design `spec`: a fresh pair (zero state) when there is
+// none, else both sections redesigned in place, keeping their state so the
+// change is heard without a click.
+void configure(std::optional<StereoBiquad>& pair, const FilterSpec& spec, float rate) noexcept;
 
 }  // namespace auralith::audio

@@ -23,7 +23,7 @@ struct Bus {
     std::vector<DuckEntry> ducks;          // in arrival order
     std::array<float, 512> buffer{};       // one block, interleaved stereo
     std::optional<float> saved_volume;     // present while muted
-    std::optional<std::array<Biquad, 2>> filter;  // left, right
+    std::optional<StereoBiquad> filter;  // left, right
     float volume = 1.0f;                   // 0..4
     Ramp gain = Ramp::at_value(1.0f);
     bool active = false;                   // some voice rendered into it this block

@@ -81,4 +81,16 @@ float Biquad::dc_gain() const noexcept {
     return std::isfinite(g) ? g : 0.0f;
 }
 
+void configure(std::optional<StereoBiquad>& pair, const FilterSpec& spec, float rate) noexcept {
+    if (!pair) {
+        const Biquad b = Biquad::make(spec, rate);
+        pair = StereoBiquad{b, b};
+        return;
+    }
+    for (Biquad& b : *pair) {
+        b.spec = spec;
+        b.design(rate);
+    }
+}
+
 }  // namespace auralith::audio

@@ -11,6 +11,8 @@
 #include <auralith/audio/ramp.hpp>
 #include <auralith/audio/spatial_stage.hpp>
 
+#include "audio/engine/panning.hpp"
+
 namespace auralith::audio::engine {
 
 struct SampleVoice {
@@ -51,14 +53,15 @@ struct MixerVoice {
     float cents = 0.0f;
     float speed = 1.0f;
     Ramp rate = Ramp::at_value(1.0f);
-    std::optional<std::array<Biquad, 2>> filter;  // left, right
+    std::optional<StereoBiquad> filter;  // left, right
     Ramp filter_freq = Ramp::at_value(20000.0f);
     float tremolo_rate = 0.0f;
     Ramp tremolo_depth = Ramp::at_value(0.0f);
     float tremolo_phase = 0.0f;
     Ramp muffle = Ramp::at_value(0.0f);
-    std::optional<std::array<Biquad, 2>> muffle_filters;
+    std::optional<StereoBiquad> muffle_filters;
     std::optional<Ramp> pan;
+    PanMemo pan_memo;
     bool balance_pan = false;
     bool stereo = false;
     float behind_cents = 0.0f;

@@ -32,6 +32,7 @@ void redesign_if_moved(Biquad& b, float freq, float rate) {
 }
 
 void smooth(float& current, float target, float coef) {
+    if (!std::isfinite(target)) return;  // geometry that overflowed: keep the last finite value
     if (std::fabs(current - target) < 1e-7f) {
         current = target;
     } else {
