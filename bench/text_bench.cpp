@@ -3,8 +3,7 @@
 // each time), and a hand card's one-line reading.
 #include <benchmark/benchmark.h>
 
-#include "auralith/i18n.hpp"
-#include "core/combat.hpp"
+#include "fight_fixture.hpp"
 #include "text/cards.hpp"
 #include "text/intents.hpp"
 
@@ -12,29 +11,10 @@ namespace {
 
 using namespace naipora;
 
-const auralith::I18n& catalogue() {
-    static const auralith::I18n i18n = auralith::I18n::load(NAIPORA_SOURCE_DIR "/assets/locales", "es");
-    return i18n;
-}
-
-Combat five_enemies() {
-    CombatSetup s;
-    for (const char* id : {"toque-baston", "toque-baston", "toque-baston", "toque-baston", "toque-baston", "paciencia",
-                           "paciencia", "paciencia", "paciencia", "control", "decir-todo"})
-        s.deck.push_back({id, false});
-    s.enemies = {"notificaciones", "notificaciones", "notificaciones", "spam", "pregunton"};
-    s.seed = 11;
-    s.hp = s.max_hp = 70;
-    s.gold = 99;
-    s.auto_rhythm = 1;
-    Combat c = Combat::create(std::move(s));
-    c.start();
-    for (Enemy& e : c.enemies) e.foresight = 3;
-    return c;
-}
+using bench::five_enemies;
 
 void BM_IntentDescriptionForesight3FiveEnemies(benchmark::State& state) {
-    const auralith::I18n& i18n = catalogue();
+    const auralith::I18n& i18n = bench::shipped_catalogue();
     const Combat c = five_enemies();
     std::size_t enemy = 0;
     for (auto _ : state) {
@@ -45,7 +25,7 @@ void BM_IntentDescriptionForesight3FiveEnemies(benchmark::State& state) {
 BENCHMARK(BM_IntentDescriptionForesight3FiveEnemies);
 
 void BM_CardLineDetailed(benchmark::State& state) {
-    const auralith::I18n& i18n = catalogue();
+    const auralith::I18n& i18n = bench::shipped_catalogue();
     const Combat c = five_enemies();
     for (auto _ : state)
         for (const CombatCard& card : c.hand)

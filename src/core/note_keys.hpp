@@ -20,9 +20,12 @@
 
 namespace naipora {
 
+// The argument names of one message ("info-tu" passes five).
+using MessageArgs = InlineList<std::string_view, 5>;
+
 struct MessageKey {
     std::string_view key;
-    InlineList<std::string_view, 4> args{};
+    MessageArgs args{};
 };
 
 namespace note {

@@ -65,13 +65,6 @@ std::string card_part(const I18n& i18n, const Combat* combat, const CombatCard& 
     return tr_region(i18n, card_key(card.id, part), card_variant(region, card), args).value_or("");
 }
 
-// The name a list or a line speaks: the hidden card's word, else its name.
-std::string spoken_name(const I18n& i18n, const CombatCard& card, Region region) {
-    const CardDef& def = card_def_or_panic(card.id);
-    if (card.minimalist != 0) return i18n.tr("carta-minimalista");
-    return card_name(i18n, def, card_variant(region, card));
-}
-
 std::string wrapped_name(const I18n& i18n, std::string name, bool upgraded) {
     if (!upgraded) return name;
     return tr(i18n, "carta-capa-nombre-mejorada", {{"carta", std::move(name)}});
@@ -112,6 +105,12 @@ Variant card_variant(Region region, const CombatCard& card) {
     return static_cast<Variant>(1 + card.instance % 2);
 }
 
+std::string spoken_card_name(const I18n& i18n, const CombatCard& card, Region region) {
+    const CardDef& def = card_def_or_panic(card.id);
+    if (card.minimalist != 0) return i18n.tr("carta-minimalista");
+    return card_name(i18n, def, card_variant(region, card));
+}
+
 std::vector<TrArg> card_args(const I18n& i18n, const Combat* combat, const CombatCard& card) {
     const CardDef& def = card_def_or_panic(card.id);
     std::vector<TrArg> args = value_args(def, card.upgraded);
@@ -147,8 +146,8 @@ std::string card_cost_layer(const I18n& i18n, const Combat* combat, const Combat
 
 std::string card_line(const I18n& i18n, const Combat* combat, const CombatCard& card, Region region, bool detailed) {
     const bool hidden = card.minimalist != 0;
-    std::string name = hidden ? spoken_name(i18n, card, region)
-                              : wrapped_name(i18n, spoken_name(i18n, card, region), card.upgraded != 0);
+    std::string name = hidden ? spoken_card_name(i18n, card, region)
+                              : wrapped_name(i18n, spoken_card_name(i18n, card, region), card.upgraded != 0);
     std::string summary = hidden ? std::string() : trimmed(card_summary(i18n, combat, card, region));
     while (!summary.empty() && summary.back() == '.') summary.pop_back();
     std::vector<TrArg> args;
@@ -172,7 +171,7 @@ std::vector<std::string> card_lines(const I18n& i18n, const Combat* combat, std:
 std::string card_list(const I18n& i18n, std::span<const CombatCard> cards, Region region, bool sorted) {
     std::vector<std::string> names;
     names.reserve(cards.size());
-    for (const CombatCard& card : cards) names.push_back(spoken_name(i18n, card, region));
+    for (const CombatCard& card : cards) names.push_back(spoken_card_name(i18n, card, region));
     if (sorted) std::stable_sort(names.begin(), names.end());
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -195,7 +194,7 @@ std::vector<std::string> card_detail_lines(const I18n& i18n, std::string_view id
     lines.push_back(effect);
     for (std::string& entry : glossary_entries(i18n, effect)) lines.push_back(std::move(entry));
     lines.push_back(card_flavour(i18n, card, region));
-    std::erase_if(lines, [](const std::string& line) { return trimmed(line).empty(); });
+    std::erase_if(lines, [](const std::string& line) { return is_blank(line); });
     return lines;
 }
 
@@ -233,7 +232,7 @@ std::string card_description(const I18n& i18n, std::string_view id, bool upgrade
 }
 
 bool CardDisplayOrder::operator()(const CombatCard& a, const CombatCard& b) const {
-    return spoken_name(*i18n_, a, region_) < spoken_name(*i18n_, b, region_);
+    return spoken_card_name(*i18n_, a, region_) < spoken_card_name(*i18n_, b, region_);
 }
 
 }  // namespace naipora::text

@@ -24,6 +24,10 @@ namespace naipora::text {
 // read Spain).
 Variant card_variant(Region region, const CombatCard& card);
 
+// The name a line or a list speaks: "carta-minimalista" for a hidden card,
+// else the card's name in its variant.
+std::string spoken_card_name(const I18n& i18n, const CombatCard& card, Region region);
+
 // `combat` is the fight under way, or null outside a fight.
 std::vector<TrArg> card_args(const I18n& i18n, const Combat* combat, const CombatCard& card);
 std::string card_effect(const I18n& i18n, const Combat* combat, const CombatCard& card, Region region);

@@ -24,7 +24,7 @@ constexpr std::array<CounterParam, 3> kCounterParams = {{
 
 // The intent texts' arguments every caller passes: the intent's own named
 // values come on top for the messages of its move.
-constexpr InlineList<std::string_view, 4> kIntentArgs = {"dano", "golpes", "n"};
+constexpr MessageArgs kIntentArgs = {"dano", "golpes", "n"};
 
 constexpr std::array kTextKeys = {
     // Intents, statuses, glossary.

@@ -4,6 +4,8 @@
 
 namespace naipora::text {
 
+bool is_blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
 std::string tr(const I18n& i18n, std::string_view key, std::span<const TrArg> args) { return i18n.tr(key, args); }
 
 std::string tr(const I18n& i18n, std::string_view key, std::initializer_list<TrArg> args) { return i18n.tr(key, args); }

@@ -33,6 +33,10 @@ std::vector<TrArg> number_args(const Range& values) {
     return args;
 }
 
+// Whether a text is empty or only blanks (spaces, tabs, line breaks): such a
+// line is never spoken.
+bool is_blank(std::string_view text);
+
 std::string tr(const I18n& i18n, std::string_view key, std::span<const TrArg> args = {});
 std::string tr(const I18n& i18n, std::string_view key, std::initializer_list<TrArg> args);
 std::string tr_owned(const I18n& i18n, std::string_view key, std::vector<TrArg> args);
