@@ -93,8 +93,7 @@ Audio::Built Audio::build(OutputMode mode, std::uint32_t sample_rate, const std:
         error = "unsupported sample format " + opened->config.format_name;
     } else {
         auto built = service->build_stream(
-            *opened->device, opened->config,
-            make_data_callback(std::move(mixer), config.channels, opened->config.format),
+            *opened->device, opened->config, make_data_callback(mixer, config.channels, opened->config.format),
             [](const std::string& text) { log::get("auralith::audio::backend")->error("audio: stream error: {}", text); });
         if (auto* text = std::get_if<std::string>(&built)) {
             error = "build_output_stream: " + *text;
@@ -106,11 +105,19 @@ Audio::Built Audio::build(OutputMode mode, std::uint32_t sample_rate, const std:
             }
         }
     }
-    mixer.reset();
     if (error) {
         logger()->warn("audio: {}; running without a device", *error);
+        // The failed stream has let go of the mixer; at the rate the fallback
+        // runs at, it (and its HRTF stage) serves as it is.
+        if (config.rate == sample_rate && mixer.use_count() == 1) {
+            auto backend = AudioBackend::start_paced(std::move(*mixer), true, options.clock);
+            mixer.reset();
+            return Built{std::move(backend), std::move(sender), std::move(clock), std::nullopt, std::move(options)};
+        }
+        mixer.reset();
         return deviceless(true);
     }
+    mixer.reset();  // the stream's callback owns it now
     const std::string name = opened->device->name().value_or(std::string());
     logger()->info("audio: device {} at {} Hz, {} ch", name, config.rate, config.channels);
     return Built{AudioBackend::device(std::move(stream), clock), std::move(sender), std::move(clock), name,
