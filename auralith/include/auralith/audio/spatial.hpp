@@ -132,7 +132,7 @@ private:
     std::vector<std::unique_ptr<HrtfEffect>> pool_;
     std::vector<std::unique_ptr<Slot>> slots_;
     std::vector<Handle> free_;
-    std::vector<float> hrtf_in_, hrtf_left_, hrtf_right_;
+    std::vector<float> hrtf_left_, hrtf_right_;
 };
 
 // The stage every mixer of the engine uses: the HRTF from the first SOFA

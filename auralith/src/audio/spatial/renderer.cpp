@@ -65,7 +65,6 @@ void BuiltinBinaural::reset(std::uint32_t rate) {
 
 SpatialRenderer::SpatialRenderer(std::uint32_t rate, std::unique_ptr<HrtfLibrary> library)
     : rate_(rate), dt_(static_cast<float>(kFrames) / static_cast<float>(rate)) {
-    hrtf_in_.assign(kFrames, 0.0f);
     hrtf_left_.assign(kFrames, 0.0f);
     hrtf_right_.assign(kFrames, 0.0f);
     slots_.reserve(128);
@@ -261,12 +260,15 @@ void SpatialRenderer::render_hrtf(VoiceSpatial& v, std::span<const float> mono, 
         params.direction = {0.0f, 0.0f, -1.0f};
     }
     params.spatial_blend = v.near;
-    std::copy(mono.begin(), mono.end(), hrtf_in_.begin());
-    v.effect->apply(params, hrtf_in_.data(), hrtf_left_.data(), hrtf_right_.data());
-    for (std::size_t k = 0; k < kFrames; ++k) {
+    v.effect->apply(params, mono.data(), hrtf_left_.data(), hrtf_right_.data());
+    const float* __restrict left = hrtf_left_.data();
+    const float* __restrict right = hrtf_right_.data();
+    float* __restrict out = bus.data();
+    // A 32-bit index keeps the loop in vector registers.
+    for (std::int32_t k = 0; k < static_cast<std::int32_t>(kFrames); ++k) {
         const float g = g0 + (g1 - g0) * static_cast<float>(k) / static_cast<float>(kFrames);
-        bus[2 * k] += g * hrtf_left_[k];
-        bus[2 * k + 1] += g * hrtf_right_[k];
+        out[2 * k] += g * left[k];
+        out[2 * k + 1] += g * right[k];
     }
 }
 
