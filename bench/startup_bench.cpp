@@ -21,6 +21,7 @@
 
 #include <auralith/app.hpp>
 #include <auralith/audio/audio.hpp>
+#include <auralith/audio/spatial.hpp>
 
 #include "game_config.hpp"
 
@@ -95,6 +96,27 @@ BENCHMARK(BM_AudioConstruction)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// What the start-up no longer waits for: the measured HRTF set loaded,
+// resampled and transformed, and the first effects made. Positioned voices
+// render with the built-in model for this long after the App is built.
+void BM_HrtfSetUp(benchmark::State& state) {
+    quiet_headless_env();
+    run_timed(state, [] {
+        const auto start = Clock::now();
+        auralith::audio::SpatialRenderer stage(48000,
+                                               auralith::audio::make_sofa_hrtf_library(
+                                                   auralith::audio::default_sofa_paths()));
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        return stage.hrtf_ready() ? seconds : -1.0;
+    });
+}
+BENCHMARK(BM_HrtfSetUp)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(9)
