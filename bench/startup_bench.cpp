@@ -67,6 +67,11 @@ void run_timed(benchmark::State& state, const std::function<double()>& work) {
     }
 }
 
+// Nine single runs, each in its own process, reported by median and mean.
+void fresh_processes(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+}
+
 void quiet_headless_env() {
     const auto dir = std::filesystem::temp_directory_path() / "naipora-startup-bench";
     ::setenv("AURALITH_DATA_DIR", (dir / "data").c_str(), 1);
@@ -91,16 +96,7 @@ void BM_AudioConstruction(benchmark::State& state) {
         return seconds;
     });
 }
-BENCHMARK(BM_AudioConstruction)
-    ->ArgName("output_mode")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AudioConstruction)->ArgName("output_mode")->Arg(0)->Arg(1)->Arg(2)->Apply(fresh_processes);
 
 // What the start-up no longer waits for: the measured HRTF set loaded,
 // resampled and transformed, and the first effects made. Positioned voices
@@ -116,12 +112,7 @@ void BM_HrtfSetUp(benchmark::State& state) {
         return stage.hrtf_ready() ? seconds : -1.0;
     });
 }
-BENCHMARK(BM_HrtfSetUp)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HrtfSetUp)->Apply(fresh_processes);
 
 // The App from naipora::game_config(): logger, storage, settings,
 // catalogues, sound library, Audio, speech, the first screen.
@@ -135,11 +126,6 @@ void BM_AppConstruction(benchmark::State& state) {
         return seconds;
     });
 }
-BENCHMARK(BM_AppConstruction)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppConstruction)->Apply(fresh_processes);
 
 }  // namespace
