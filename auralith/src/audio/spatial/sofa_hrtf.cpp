@@ -646,6 +646,9 @@ public:
         static SetCache cache;
         return cache;
     }
+    // The planner's lock is made first, so that it outlives the cache whose
+    // plans take it when they go at exit.
+    SetCache() { (void)fftw_planner_lock(); }
     std::shared_ptr<const SofaSet> find(const SetKey& key) {
         std::lock_guard guard(lock_);
         const auto it = sets_.find(key);
