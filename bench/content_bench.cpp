@@ -1,5 +1,6 @@
 // Speed of the content: the random potion pick, a forecast of the first
-// boss, and whole fights over every act 1 encounter with a simple policy.
+// boss, and whole fights over every encounter of each act with a simple
+// policy.
 #include <benchmark/benchmark.h>
 
 #include "auralith/wyrand.hpp"
@@ -7,6 +8,7 @@
 #include "content/potions/potions.hpp"
 #include "core/combat.hpp"
 #include "core/simple_policy.hpp"
+#include "run/run.hpp"
 
 namespace {
 
@@ -14,9 +16,7 @@ using namespace naipora;
 
 CombatSetup setup_for(const std::vector<std::string_view>& enemies, std::uint64_t seed) {
     CombatSetup s;
-    for (const char* id : {"toque-baston", "toque-baston", "toque-baston", "toque-baston", "toque-baston",
-                           "paciencia", "paciencia", "paciencia", "paciencia", "control", "decir-todo"})
-        s.deck.push_back({id, false});
+    for (const std::string_view id : run::starter_deck()) s.deck.push_back({std::string(id), false});
     for (const std::string_view id : enemies) s.enemies.emplace_back(id);
     s.relics = {{"termo-cafe", 0}};
     s.seed = seed;
@@ -39,10 +39,12 @@ void BM_ForecastFirstBoss(benchmark::State& state) {
 }
 BENCHMARK(BM_ForecastFirstBoss);
 
-void BM_Act1EncounterFights(benchmark::State& state) {
+// Whole fights over every encounter of an act, bosses included, cycling
+// through the groups with a new seed each fight.
+void encounter_fights(benchmark::State& state, std::uint8_t act) {
     std::vector<std::vector<std::string_view>> groups;
     for (const CombatKind k : {CombatKind::Normal, CombatKind::Elite, CombatKind::Boss})
-        for (auto& g : naipora::content::enemies::encounters(1, k)) groups.push_back(g);
+        for (auto& g : naipora::content::enemies::encounters(act, k)) groups.push_back(g);
     std::uint64_t seed = 1;
     for (auto _ : state) {
         const auto& group = groups[seed % groups.size()];
@@ -53,6 +55,12 @@ void BM_Act1EncounterFights(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_Act1EncounterFights(benchmark::State& state) { encounter_fights(state, 1); }
 BENCHMARK(BM_Act1EncounterFights);
+void BM_Act2EncounterFights(benchmark::State& state) { encounter_fights(state, 2); }
+BENCHMARK(BM_Act2EncounterFights);
+void BM_Act3EncounterFights(benchmark::State& state) { encounter_fights(state, 3); }
+BENCHMARK(BM_Act3EncounterFights);
 
 }  // namespace

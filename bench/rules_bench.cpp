@@ -7,18 +7,15 @@
 #include "content/enemies/enemies.hpp"
 #include "core/combat.hpp"
 #include "core/simple_policy.hpp"
+#include "run/run.hpp"
 
 namespace {
 
 using namespace naipora;
 
-const std::vector<std::string> kStarterDeck = {"toque-baston", "toque-baston", "toque-baston", "toque-baston",
-                                               "toque-baston", "paciencia",    "paciencia",    "paciencia",
-                                               "paciencia",    "control",      "decir-todo"};
-
 CombatSetup setup(std::vector<std::string> enemies, std::uint64_t seed) {
     CombatSetup s;
-    for (const auto& id : kStarterDeck) s.deck.push_back({id, false});
+    for (const std::string_view id : run::starter_deck()) s.deck.push_back({std::string(id), false});
     s.enemies = std::move(enemies);
     s.seed = seed;
     s.hp = 70;

@@ -1,6 +1,7 @@
 // naipora-sim: plays fights through the rules alone and prints the event
 // transcript, or fuzzes fights with random legal moves and checks the fight's
-// invariants after every call. A developer tool; not shipped.
+// invariants after every call, among them that every key a fight pushes is
+// listed for the texts. A developer tool; not shipped.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "content/relics/relics.hpp"
 #include "core/combat.hpp"
 #include "core/simple_policy.hpp"
+#include "run/run.hpp"
 
 namespace {
 
@@ -27,10 +29,6 @@ using namespace naipora;
 
 constexpr std::uint32_t kMaxTurns = 60;
 
-// The run's starting deck.
-const std::vector<std::string> kStarterDeck = {"toque-baston", "toque-baston", "toque-baston", "toque-baston",
-                                               "toque-baston", "paciencia",    "paciencia",    "paciencia",
-                                               "paciencia",    "control",      "decir-todo"};
 
 // ---------------------------------------------------------------------------
 // Transcript
@@ -269,7 +267,10 @@ void forecast_all(const Combat& c) {
 
 int play_transcript(const Options& o) {
     CombatSetup s = base_setup();
-    for (const auto& id : o.deck ? *o.deck : kStarterDeck) s.deck.push_back({id, false});
+    if (o.deck)
+        for (const auto& id : *o.deck) s.deck.push_back({id, false});
+    else
+        for (const std::string_view id : run::starter_deck()) s.deck.push_back({std::string(id), false});
     if (o.enemies) {
         s.enemies = *o.enemies;
     } else {
@@ -410,6 +411,17 @@ struct Checker {
         if (violations++ == 0) first = what;
     }
 
+    // Every key the fight pushed, and every intent it shows, is listed for
+    // the texts; then the log is emptied.
+    void check_keys_and_clear(Combat& c) {
+        for (const CombatEvent& e : c.events)
+            if (auto v = content::enemies::unlisted_key(c, e)) fail(*v);
+        for (std::size_t i = 0; i < c.enemies.size(); ++i)
+            if (c.enemies[i].alive != 0)
+                if (auto v = content::enemies::unlisted_intent(c, i)) fail(*v);
+        c.events.clear();
+    }
+
     void check(const Combat& c) {
         if (c.saturation < 0 || c.saturation > SATURATION_MAX) fail("saturation " + std::to_string(c.saturation));
         if (c.block < 0 || c.hp < 0) fail("player block or hp negative");
@@ -445,7 +457,7 @@ FuzzResult fuzz_one(std::uint64_t seed, const Pools& p, std::uint8_t act, Checke
     auralith::Wyrand g{seed};
     CombatSetup s = base_setup();
     s.act = act;
-    for (const auto& id : kStarterDeck) s.deck.push_back({id, false});
+    for (const std::string_view id : run::starter_deck()) s.deck.push_back({std::string(id), false});
     if (!p.cards.empty()) {
         const auto extra = g.below_u32(6);
         for (std::uint32_t i = 0; i < extra; ++i) s.deck.push_back({std::string(pick(g, p.cards)), g.coin()});
@@ -470,7 +482,7 @@ FuzzResult fuzz_one(std::uint64_t seed, const Pools& p, std::uint8_t act, Checke
         Combat c = Combat::create(std::move(s));
         chk.check(c);
         c.start();
-        c.events.clear();
+        chk.check_keys_and_clear(c);
         chk.check(c);
         std::uint64_t steps = 0;
         while (c.outcome < Outcome::Victory) {
@@ -534,7 +546,7 @@ FuzzResult fuzz_one(std::uint64_t seed, const Pools& p, std::uint8_t act, Checke
                     c.end_turn();
                 }
             }
-            c.events.clear();
+            chk.check_keys_and_clear(c);
             chk.check(c);
         }
         if (c.outcome >= Outcome::Victory) {

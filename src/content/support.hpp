@@ -13,6 +13,7 @@
 #include "auralith/fatal_error.hpp"
 #include "content/defs.hpp"
 #include "core/combat.hpp"
+#include "core/note_keys.hpp"
 
 namespace naipora::content::support {
 
@@ -90,8 +91,9 @@ inline void push_enemy_phase(Combat& c, std::uint8_t phase, std::size_t i) {
     c.push_event(combat_event::EnemyPhase{phase, i});
 }
 inline void push_relic_activated(Combat& c, std::string_view id) { c.push_event(combat_event::RelicActivated{id}); }
-inline void push_note(Combat& c, std::string_view key, std::vector<NamedValue> args = {}) {
-    c.push_event(combat_event::Note{key, std::move(args)});
+// A narrator note from the rules' list, its values in the key's argument order.
+inline void push_note(Combat& c, const MessageKey& key, std::initializer_list<std::int32_t> values = {}) {
+    c.push_event(combat_event::Note{key.key, note_args(key, values)});
 }
 
 // The direct forms shared by relics and potions: no dexterity, frailty or
@@ -102,6 +104,13 @@ void gain_energy_direct(Combat& c, std::int32_t e);
 void gain_gold_direct(Combat& c, std::int32_t g);
 // "heals n" of an enemy: only when it is alive; Healed also for 0.
 void heal_enemy(Combat& c, std::size_t i, std::int32_t n);
+// Hp the player loses outside the damage rules (curses, a red light): the
+// loss, its Damage event from nobody, then the relics' lost-hp event and the
+// end check. Returns the hp lost.
+std::int32_t player_loses_hp_directly(Combat& c, std::int32_t amount);
+// The discard pile goes, in order, to the end of the draw pile; the draw pile
+// is shuffled and Reshuffled is pushed, also when the discard pile was empty.
+void discard_into_draw_pile_and_shuffle(Combat& c);
 // Shared by the dead-or-wrong-card hooks: "unimplemented <id>".
 [[noreturn]] void unimplemented(std::string_view id);
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/combat.hpp"
+#include "core/note_keys.hpp"
 
 namespace naipora {
 
@@ -122,7 +123,7 @@ bool Combat::try_ignore_question() {
     const std::int32_t d = player_status(Status::Desentendido);
     if (d <= 0) return false;
     add_status(FighterRef::player(), Status::Desentendido, -1);
-    push_event(combat_event::Note{"combate-pregunta-ignorada", {}});
+    push_event(combat_event::Note{note::pregunta_ignorada.key, {}});
     return true;
 }
 

@@ -645,6 +645,9 @@ struct Combat {
 
     // ---- playing cards (play.cpp) ----
     std::int32_t card_cost(const CombatCard& card) const;
+    // The cost without the fight's relics: 0 when free, else both cost
+    // adjustments plus the (upgraded) row cost, at least 0.
+    static std::int32_t base_cost(const CombatCard& card);
     PlayError can_play(std::uint32_t instance, std::optional<std::size_t> target) const;
     bool card_needs_target(std::uint32_t instance) const;
     PlayError play_card(std::uint32_t instance, std::optional<std::size_t> target);

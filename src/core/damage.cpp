@@ -4,6 +4,7 @@
 
 #include "auralith/numeric.hpp"
 #include "core/combat.hpp"
+#include "core/note_keys.hpp"
 
 namespace naipora {
 
@@ -55,14 +56,14 @@ std::int32_t Combat::attack(FighterRef source, FighterRef target, std::int32_t a
     if (target.is_enemy() && source.is_player()) {
         const auto t = static_cast<std::size_t>(target.index);
         if (enemies[t].status(Status::Inaccesible) >= 1) {
-            push_event(combat_event::EnemyNote{t, "inaccesible", {}});
+            push_event(combat_event::EnemyNote{t, enemy_note::inaccesible.key, {}});
             return 0;
         }
         if (enemies[t].intent.name == "pasa-largo") return 0;
     }
     if (target.is_player() && player_status(Status::Esquiva) >= 1) {
         set_status(target, Status::Esquiva, player_status(Status::Esquiva) - 1);
-        push_event(combat_event::Note{"combate-esquiva", {}});
+        push_event(combat_event::Note{note::esquiva.key, {}});
         return 0;
     }
     const std::int32_t lost = deal_damage(target, amount, source);
@@ -74,7 +75,8 @@ std::int32_t Combat::attack(FighterRef source, FighterRef target, std::int32_t a
         if (target.is_enemy() && source.is_player()) {
             const Enemy& e = enemies[static_cast<std::size_t>(target.index)];
             if (e.def != nullptr && e.def->id == "terraza")
-                push_event(combat_event::EnemyNote{static_cast<std::size_t>(target.index), "espinas", {{"dano", t}}});
+                push_event(combat_event::EnemyNote{static_cast<std::size_t>(target.index), enemy_note::espinas.key,
+                                                   note_args(enemy_note::espinas, {t})});
         }
         deal_damage(source, t, FighterRef::nobody());
     }
@@ -102,7 +104,7 @@ std::int32_t Combat::deal_damage(FighterRef target, std::int32_t amount, Fighter
         Enemy& e = enemy_at(i);
         if (e.status(Status::Desaparecido) >= 1) return 0;
         if (e.status(Status::Inaccesible) >= 1) {
-            push_event(combat_event::EnemyNote{i, "inaccesible", {}});
+            push_event(combat_event::EnemyNote{i, enemy_note::inaccesible.key, {}});
             return 0;
         }
         blocked = std::min(amount, e.block);
@@ -132,7 +134,7 @@ std::int32_t Combat::lose_hp(FighterRef who, std::int32_t amount) {
         Enemy& e = enemy_at(i);
         if (e.alive == 0) return 0;
         if (e.status(Status::Inaccesible) >= 1) {
-            push_event(combat_event::EnemyNote{i, "inaccesible", {}});
+            push_event(combat_event::EnemyNote{i, enemy_note::inaccesible.key, {}});
             return 0;
         }
         if (amount < 1) return 0;
@@ -224,7 +226,7 @@ std::int32_t Combat::enemy_attack(std::size_t index) {
     }
     if (player_status(Status::PasaDeLargo) >= 1) {
         set_status(FighterRef::player(), Status::PasaDeLargo, 0);
-        push_event(combat_event::Note{"combate-pasa-de-largo", {}});
+        push_event(combat_event::Note{note::pasa_de_largo.key, {}});
         if (rhythm) rhythm_results.reset();
         return 0;
     }
@@ -237,7 +239,7 @@ std::int32_t Combat::enemy_attack(std::size_t index) {
         std::size_t target = index;
         if (!others.empty()) target = others[static_cast<std::size_t>(draw_index(others.size()))];
         if (rhythm) rhythm_results.reset();
-        push_event(combat_event::EnemyNote{index, "arrastrado", {}});
+        push_event(combat_event::EnemyNote{index, enemy_note::arrastrado.key, {}});
         for (std::int32_t k = 0; k < hits; ++k) {
             if (index >= enemies.size() || target >= enemies.size()) break;
             if (enemies[target].alive != 1 || enemies[index].alive != 1) break;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/combat.hpp"
+#include "core/note_keys.hpp"
 
 namespace naipora {
 
@@ -89,7 +90,7 @@ AddedCard Combat::add_card(std::string_view id, std::uint8_t upgraded, Pile pile
             }
         }
         if (player_status(Status::NoMolestar) >= 1) {
-            push_event(combat_event::Note{"combate-no-molestar", {}});
+            push_event(combat_event::Note{note::no_molestar.key, {}});
             return {false, 0};
         }
     }
@@ -142,11 +143,11 @@ std::uint32_t Combat::exhaust_noise(const std::vector<Pile>& piles) {
 std::vector<std::uint32_t> Combat::enemy_give_cards(std::size_t enemy, std::string_view id, std::int32_t count,
                                                     Pile pile) {
     if (enemy_at(enemy).status(Status::Silenciado) >= 1) {
-        push_event(combat_event::EnemyNote{enemy, "silenciado", {}});
+        push_event(combat_event::EnemyNote{enemy, enemy_note::silenciado.key, {}});
         return {};
     }
     if (player_status(Status::NoMolestar) >= 1) {
-        push_event(combat_event::Note{"combate-no-molestar", {}});
+        push_event(combat_event::Note{note::no_molestar.key, {}});
         return {};
     }
     std::vector<std::uint32_t> added;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/combat.hpp"
+#include "core/note_keys.hpp"
 
 namespace naipora {
 
@@ -32,6 +33,10 @@ std::int32_t Combat::card_cost(const CombatCard& card) const {
         }
         if (played == 0) return 0;
     }
+    return base_cost(card);
+}
+
+std::int32_t Combat::base_cost(const CombatCard& card) {
     if (card.free != 0) return 0;
     const CardDef& def = content::cards::card_def_or_panic(card.id);
     const std::int64_t c = static_cast<std::int64_t>(card.cost_delta) + def.cost_for(card.upgraded) +
@@ -76,7 +81,7 @@ PlayError Combat::play_card(std::uint32_t instance, std::optional<std::size_t> t
         def.id != "cruzar-sin-ayuda") {
         add_status(FighterRef::player(), Status::Arrastrado, -1);
         target = random_living_enemy();
-        push_event(combat_event::Note{"combate-arrastrado-objetivo", {}});
+        push_event(combat_event::Note{note::arrastrado_objetivo.key, {}});
     }
     // 4-5
     const CombatCard& card = hand[at];
@@ -152,7 +157,7 @@ void Combat::resolve_card(const CardPlay& play) {
     // 5
     if (eco && !pending && outcome < Outcome::Victory) {
         add_status(FighterRef::player(), Status::Eco, -1);
-        push_event(combat_event::Note{"combate-eco", {}});
+        push_event(combat_event::Note{note::eco.key, {}});
         def.play(*this, play);
     }
     // 6

@@ -2,12 +2,13 @@
 #include <algorithm>
 
 #include "core/combat.hpp"
+#include "core/note_keys.hpp"
 
 namespace naipora {
 
 std::int32_t Combat::add_saturation(std::int32_t delta) {
     if (delta > 0 && player_status(Status::Calma) >= 1) {
-        push_event(combat_event::Note{"combate-calma", {}});
+        push_event(combat_event::Note{note::calma.key, {}});
         return saturation;
     }
     const std::int32_t old = saturation;
@@ -20,7 +21,7 @@ std::int32_t Combat::add_saturation(std::int32_t delta) {
 
 void Combat::enemy_raise_saturation(std::size_t index, std::int32_t amount) {
     if (enemy_at(index).status(Status::Silenciado) >= 1) {
-        push_event(combat_event::EnemyNote{index, "silenciado", {}});
+        push_event(combat_event::EnemyNote{index, enemy_note::silenciado.key, {}});
         return;
     }
     if (desesperacion >= 4) amount += 1;

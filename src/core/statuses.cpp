@@ -3,6 +3,7 @@
 
 #include "auralith/numeric.hpp"
 #include "core/combat.hpp"
+#include "core/note_keys.hpp"
 
 namespace naipora {
 
@@ -40,7 +41,7 @@ void Combat::add_status(FighterRef who, Status s, std::int32_t delta) {
 void Combat::apply_status(FighterRef who, Status s, std::int32_t amount) {
     if (amount == 0) return;
     if (who.is_player() && s == Status::Vulnerable && has_power("cortina-pantalla")) {
-        push_event(combat_event::Note{"combate-cortina-inmune", {}});
+        push_event(combat_event::Note{note::cortina_inmune.key, {}});
         return;
     }
     if (who.is_nobody()) return;
@@ -72,7 +73,8 @@ std::int32_t Combat::ruin_enemy_gain(std::size_t index, std::int32_t gain) {
     if (!has_power("superpoder-arruinado")) return gain;
     const std::int32_t kept = gain / 2;  // gain is above 0, so this is the floor
     const std::int32_t removed = gain - kept;
-    push_event(combat_event::Note{"combate-superpoder-arruinado", {{"n", removed}}});
+    push_event(
+        combat_event::Note{note::superpoder_arruinado.key, note_args(note::superpoder_arruinado, {removed})});
     const std::int32_t p = power("superpoder-arruinado");
     if (p > 0) deal_damage(FighterRef::enemy(index), p, FighterRef::player());
     return kept;

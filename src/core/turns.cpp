@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/combat.hpp"
+#include "core/note_keys.hpp"
 
 namespace naipora {
 
@@ -146,7 +147,7 @@ void Combat::player_turn_start() {
     // 21
     if (has_power("modo-exploracion") && !draw_pile.empty()) {
         const std::uint32_t top = draw_pile.back().instance;
-        set_pending(pending::Explore{top, {top}, "combate-elige-explorar", 0, 1});
+        set_pending(pending::Explore{top, {top}, prompt::elige_explorar, 0, 1});
     }
     // 22
     for (std::size_t i = 0; i < enemies.size(); ++i)
@@ -254,14 +255,14 @@ void Combat::enemy_act(std::size_t index) {
     // 1
     if (const std::int32_t d = enemies[index].status(Status::Desaparecido); d >= 1) {
         set_status(who, Status::Desaparecido, d - 1);
-        push_event(combat_event::EnemyNote{index, "desaparecido", {}});
+        push_event(combat_event::EnemyNote{index, enemy_note::desaparecido.key, {}});
         enemy_spoke[index] = 0;
         return;
     }
     // 2
     if (const std::int32_t a = enemies[index].status(Status::Aturdido); a >= 1) {
         set_status(who, Status::Aturdido, a - 1);
-        push_event(combat_event::EnemyNote{index, "aturdido", {}});
+        push_event(combat_event::EnemyNote{index, enemy_note::aturdido.key, {}});
         enemy_spoke[index] = 0;
         replan_intent(index);
         return;
@@ -271,7 +272,7 @@ void Combat::enemy_act(std::size_t index) {
         bool cancelled = false;
         if (enemies[index].status(Status::PreguntaAnulada) >= 1) {
             set_status(who, Status::PreguntaAnulada, 0);
-            push_event(combat_event::Note{"combate-pregunta-ignorada", {}});
+            push_event(combat_event::Note{note::pregunta_ignorada.key, {}});
             cancelled = true;
         } else if (enemies[index].def == nullptr || enemies[index].def->id != "pregunton") {
             cancelled = try_ignore_question();
@@ -339,7 +340,7 @@ PlayError Combat::end_turn() {
         if (!candidates.empty()) {
             const RelicDef* def = content::relics::relic_def("rinonera");
             const std::int32_t n = def != nullptr ? def->value("n") : 1;
-            set_pending(pending::Retain{std::move(candidates), "combate-elige-retener", 0,
+            set_pending(pending::Retain{std::move(candidates), prompt::elige_retener, 0,
                                         static_cast<std::uint64_t>(std::max(0, n))});
             return PlayError::Ok;
         }

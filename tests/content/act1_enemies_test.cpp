@@ -4,6 +4,7 @@
 #include "auralith/fatal_error.hpp"
 #include "content/enemies/enemies.hpp"
 #include "content/enemies/util.hpp"
+#include "enemy_helpers.hpp"
 #include "fight_helpers.hpp"
 
 namespace naipora {
@@ -12,24 +13,6 @@ namespace {
 using namespace naipora::testing;
 namespace ev = combat_event;
 namespace ee = enemy_event;
-
-Intent plan(Combat& c, std::size_t i) { return c.enemies[i].def->plan(c, i); }
-// Performs the current intent the way the turn machine does, then plans anew.
-void act(Combat& c, std::size_t i) {
-    c.enemies[i].def->act(c, i);
-    c.enemies[i].turns += 1;
-    c.enemies[i].intent = plan(c, i);
-}
-void react(Combat& c, std::size_t i, const EnemyEvent& e) { c.enemies[i].def->react(c, i, e); }
-
-std::vector<std::string> planned_moves(Combat& c, std::size_t i, int n) {
-    std::vector<std::string> out;
-    for (int k = 0; k < n; ++k) {
-        out.emplace_back(c.enemies[i].intent.name);
-        act(c, i);
-    }
-    return out;
-}
 
 TEST(Spam, ForwardsNoiseThenAttacks) {
     Combat c = make_fight({.enemies = {"spam"}});
@@ -415,11 +398,10 @@ TEST(NoVa, CycleDependsOnReports) {
     EXPECT_EQ(plan(c, 0).name, "captura");
 }
 
-TEST(Act1, EnemyIndexPastTheListIsFatal) {
+TEST(EnemyHooks, EnemyIndexPastTheListIsFatal) {
     std::vector<const EnemyDef*> rows;
-    for (const EnemyDef& d : content::enemies::ACT1_ENEMIES) rows.push_back(&d);
-    for (std::size_t k = 0; k < 3; ++k) rows.push_back(&content::enemies::BOSS_ENEMIES[k]);
-    for (const EnemyDef& d : content::enemies::TEST_ENEMIES) rows.push_back(&d);
+    for (const auto& table : content::enemies::ENEMY_TABLES)
+        for (const EnemyDef& d : table) rows.push_back(&d);
     const std::vector<EnemyEvent> events = {ee::CombatStart{}, ee::PlayerTurnStart{}, ee::PlayerTurnEnd{},
                                             ee::CardPlayed{CardType::Ataque, 1}, ee::LostHp{12}, ee::Died{},
                                             ee::OtherDied{0}, ee::OwnTurnEnd{}, ee::Answer{0}, ee::Explained{}};

@@ -2,6 +2,7 @@
 // the boss's defeat when the second minion dies.
 #include <gtest/gtest.h>
 
+#include "enemy_helpers.hpp"
 #include "fight_helpers.hpp"
 
 namespace naipora {
@@ -9,12 +10,6 @@ namespace {
 
 using namespace naipora::testing;
 namespace ev = combat_event;
-
-void act(Combat& c, std::size_t i) {
-    c.enemies[i].def->act(c, i);
-    c.enemies[i].turns += 1;
-    c.enemies[i].intent = c.enemies[i].def->plan(c, i);
-}
 
 TEST(JefeCadena, MoveCycle) {
     Combat c = make_fight({.enemies = {"jefe-cadena"}});

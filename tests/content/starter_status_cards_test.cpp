@@ -226,13 +226,7 @@ TEST(Cards, BehaviourNotBuiltYetStopsTheProgram) {
     } catch (const auralith::FatalError& e) {
         EXPECT_STREQ(e.what(), "unimplemented barrido-baston");
     }
-    // So do the enemies of later acts and the potions' effects.
-    try {
-        make_fight({.enemies = {"agarrabrazos"}});
-        FAIL() << "no fatal error";
-    } catch (const auralith::FatalError& e) {
-        EXPECT_STREQ(e.what(), "unimplemented agarrabrazos");
-    }
+    // So do the potions' effects.
     const PotionDef& bloqueo = content::potions::potion_def_or_panic("bloqueo");
     try {
         bloqueo.on_use(c, bloqueo, std::nullopt);

@@ -73,6 +73,14 @@ private:
 std::optional<Value> parse_strict(std::string_view text);
 std::optional<OrderedValue> parse_strict_ordered(std::string_view text);
 
+// Further refusals a format may ask of the strict reader.
+struct StrictOptions {
+    // Two equal keys in one object (at any depth) make the text unreadable,
+    // where the plain reader would keep the last of them.
+    bool refuse_duplicate_keys = false;
+};
+std::optional<Value> parse_strict(std::string_view text, const StrictOptions& options);
+
 // Strict typed reads: text only from a string; an unsigned whole number only
 // from a non-negative integer in range (never from true, 7.5, 7.0 or -1).
 std::optional<std::string> as_string(const Value& v);

@@ -123,12 +123,63 @@ void write_value(std::string& out, const J& v, int indent, bool pretty_form) {
     }
 }
 
+// Builds the value as the plain parser does, but stops at a key given twice
+// in one object. The keys of the objects still open are kept in one flat
+// list; the records it reads have small objects.
 template <class J>
-std::optional<J> parse_strict_impl(std::string_view text) {
+class DuplicateKeyRefusal {
+public:
+    using string_t = typename J::string_t;
+
+    explicit DuplicateKeyRefusal(J& result) : dom_(result, /*allow_exceptions=*/false) {}
+
+    bool null() { return dom_.null(); }
+    bool boolean(bool v) { return dom_.boolean(v); }
+    bool number_integer(typename J::number_integer_t v) { return dom_.number_integer(v); }
+    bool number_unsigned(typename J::number_unsigned_t v) { return dom_.number_unsigned(v); }
+    bool number_float(typename J::number_float_t v, const string_t& s) { return dom_.number_float(v, s); }
+    bool string(string_t& v) { return dom_.string(v); }
+    bool binary(typename J::binary_t& v) { return dom_.binary(v); }
+    bool start_array(std::size_t n) { return dom_.start_array(n); }
+    bool end_array() { return dom_.end_array(); }
+    bool start_object(std::size_t n) {
+        starts_.push_back(keys_.size());
+        return dom_.start_object(n);
+    }
+    bool end_object() {
+        keys_.resize(starts_.back());
+        starts_.pop_back();
+        return dom_.end_object();
+    }
+    bool key(string_t& k) {
+        for (std::size_t i = starts_.back(); i < keys_.size(); ++i)
+            if (keys_[i] == k) return false;
+        keys_.push_back(k);
+        return dom_.key(k);
+    }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
+        return dom_.parse_error(position, token, e);
+    }
+
+private:
+    nlohmann::detail::json_sax_dom_parser<J> dom_;
+    std::vector<string_t> keys_;
+    std::vector<std::size_t> starts_;
+};
+
+template <class J>
+std::optional<J> parse_strict_impl(std::string_view text, const StrictOptions& options = {}) {
     if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
         static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
         return std::nullopt;
     if (!utf8_valid(text)) return std::nullopt;
+    if (options.refuse_duplicate_keys) {
+        J value;
+        DuplicateKeyRefusal<J> sax(value);
+        if (!J::sax_parse(text.begin(), text.end(), &sax)) return std::nullopt;
+        return value;
+    }
     J value = J::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) return std::nullopt;
     return value;
@@ -304,6 +355,9 @@ Writer& Writer::raw(const OrderedValue& v) {
 }
 
 std::optional<Value> parse_strict(std::string_view text) { return parse_strict_impl<Value>(text); }
+std::optional<Value> parse_strict(std::string_view text, const StrictOptions& options) {
+    return parse_strict_impl<Value>(text, options);
+}
 std::optional<OrderedValue> parse_strict_ordered(std::string_view text) {
     return parse_strict_impl<OrderedValue>(text);
 }

@@ -1,7 +1,6 @@
 #include <auralith/app.hpp>
 #include <auralith/menu.hpp>
-
-#include "menu/unicode.hpp"
+#include <auralith/unicode.hpp>
 
 #include <algorithm>
 #include <array>
@@ -363,7 +362,7 @@ std::optional<MenuEvent> Menu::number_item_input(App& app) {
 }
 
 MenuEvent Menu::letter_search(App& app) {
-    const std::u32string typed = menu::unicode::decode(app.input.typed);
+    const std::u32string typed = unicode::decode(app.input.typed);
     const std::optional<char32_t> letter =
         menu::first_letter(typed.empty() ? std::nullopt : std::optional<char32_t>(typed.front()));
     if (!letter || items.empty()) return MenuEvent::none();
@@ -373,8 +372,8 @@ MenuEvent Menu::letter_search(App& app) {
         const std::size_t index = (start + k) % count;
         const MenuItem& item = items[index];
         if (!item.enabled) continue;
-        const std::u32string label = menu::unicode::decode(item.label);
-        if (!label.empty() && menu::unicode::lower_first(label.front()) == *letter) return select(app, index);
+        const std::u32string label = unicode::decode(item.label);
+        if (!label.empty() && unicode::lower_first(label.front()) == *letter) return select(app, index);
     }
     return MenuEvent::none();
 }

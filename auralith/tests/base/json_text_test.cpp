@@ -85,3 +85,19 @@ TEST(JsonText, StrictParseAndTypedReads) {
     EXPECT_EQ(json::as_string(json::Value("x")), "x");
     EXPECT_FALSE(json::as_string(json::Value(1)));
 }
+
+TEST(JsonText, DuplicateKeysRefusedOnlyWhenAsked) {
+    const json::StrictOptions refuse{.refuse_duplicate_keys = true};
+    // The plain reader keeps the last of two equal keys.
+    EXPECT_EQ((*json::parse_strict("{\"a\":1,\"a\":2}"))["a"], 2);
+    EXPECT_FALSE(json::parse_strict("{\"a\":1,\"a\":2}", refuse));
+    EXPECT_FALSE(json::parse_strict("[{\"x\":{\"b\":[],\"b\":null}}]", refuse));
+    // Equal keys in different objects, or a key equal to a value, are no repeat.
+    EXPECT_TRUE(json::parse_strict("{\"a\":{\"a\":1},\"b\":{\"a\":\"a\"}}", refuse));
+    EXPECT_TRUE(json::parse_strict("[{\"a\":1},{\"a\":2}]", refuse));
+    // A repeat after an inner object has closed is still found.
+    EXPECT_FALSE(json::parse_strict("{\"o\":{\"k\":1},\"p\":0,\"p\":1}", refuse));
+    // Every other strict rule still holds.
+    EXPECT_FALSE(json::parse_strict("{\"a\":1}x", refuse));
+    EXPECT_FALSE(json::parse_strict("\xEF\xBB\xBF{}", refuse));
+}

@@ -23,16 +23,6 @@ std::int32_t own_value(const Combat& c, std::uint32_t instance, std::string_view
     return card_def_or_panic(id).value(name, card != nullptr ? card->upgraded : 0);
 }
 
-// Hp the player loses outside the damage rules (curses): the loss, its Damage
-// event from nobody, the relics' lost-hp event and the end check.
-void player_loses_hp_directly(Combat& c, std::int32_t amount) {
-    const std::int32_t lost = c.player_lose_hp(amount);
-    if (lost == 0) return;
-    c.push_event(combat_event::Damage{lost, 0, c.hp, FighterRef::nobody(), player_ref()});
-    c.relic_event(relic_event::PlayerLostHp{lost});
-    c.check_end();
-}
-
 // ---------------------------------------------------------------- starter cards
 
 void strike_target_if_any(Combat& c, const CardPlay& p) {  // toque-baston
@@ -88,7 +78,7 @@ void explain_to_asker(Combat& c, const CardPlay& p) {
 void lose_hp_when_drawn(Combat& c, std::uint32_t instance, CardTrigger t) {  // zanja
     if (t != CardTrigger::Drawn) return;
     const std::int32_t vida = own_value(c, instance, "zanja", "vida");
-    push_note(c, "combate-zanja", {{"vida", vida}});
+    push_note(c, note::zanja, {vida});
     player_loses_hp_directly(c, vida);
 }
 
@@ -96,20 +86,20 @@ void charge_subscription(Combat& c, std::uint32_t instance, CardTrigger t) {  //
     if (t != CardTrigger::CombatStartInDrawPile) return;
     if (c.gold >= 1) {
         const std::int32_t paid = std::min(c.gold, own_value(c, instance, "suscripcion", "oro"));
-        push_note(c, "combate-suscripcion-oro", {{"oro", paid}});
+        push_note(c, note::suscripcion_oro, {paid});
         c.gold = std::max(0, saturate_add(c.gold, -paid));
         c.push_event(combat_event::Gold{-paid, c.gold});
         return;
     }
     const std::int32_t vida = own_value(c, instance, "suscripcion", "vida");
-    push_note(c, "combate-suscripcion-vida", {{"vida", vida}});
+    push_note(c, note::suscripcion_vida, {vida});
     player_loses_hp_directly(c, vida);
 }
 
 void lose_energy_when_drawn(Combat& c, std::uint32_t, CardTrigger t) {  // contrasena-olvidada
     if (t != CardTrigger::Drawn || c.energy <= 0) return;
     c.energy -= 1;
-    push_note(c, "combate-contrasena");
+    push_note(c, note::contrasena);
     c.push_event(combat_event::Energy{c.energy, 1});
 }
 
@@ -117,7 +107,7 @@ void lose_energy_value_when_drawn(Combat& c, std::uint32_t instance, CardTrigger
     if (t != CardTrigger::Drawn || c.energy <= 0) return;
     const std::int32_t taken = std::max(0, std::min(c.energy, own_value(c, instance, "contrasena-rar", "energia")));
     c.energy -= taken;
-    push_note(c, "combate-contrasena-rar", {{"energia", taken}});
+    push_note(c, note::contrasena_rar, {taken});
     c.push_event(combat_event::Energy{c.energy, taken});
 }
 

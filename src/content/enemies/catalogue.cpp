@@ -1,9 +1,9 @@
-// The enemy tables, the encounter groups and the test enemies. Acts 2 and 3
-// and the last two bosses hold placeholder hooks that stop the program
-// ("unimplemented <id>") until their behaviour is built.
+// The enemy tables, the encounter groups and the test enemies.
 #include "content/enemies/enemies.hpp"
 
 #include "content/enemies/act1.hpp"
+#include "content/enemies/act2.hpp"
+#include "content/enemies/act3.hpp"
 #include "content/enemies/jefes.hpp"
 #include "content/support.hpp"
 
@@ -13,23 +13,6 @@
 namespace naipora::content::enemies {
 
 using Kind = EnemyKind;
-
-namespace {
-
-void spawn_unimplemented(Combat& c, std::size_t i) { support::unimplemented(c.enemy_at(i).def->id); }
-Intent plan_unimplemented(Combat& c, std::size_t i) { support::unimplemented(c.enemy_at(i).def->id); }
-void act_unimplemented(Combat& c, std::size_t i) { support::unimplemented(c.enemy_at(i).def->id); }
-void react_unimplemented(Combat& c, std::size_t i, const EnemyEvent&) {
-    support::unimplemented(c.enemy_at(i).def->id);
-}
-
-// Short names keep the rows on one line each.
-constexpr auto spawn_todo = spawn_unimplemented;
-constexpr auto plan_todo = plan_unimplemented;
-constexpr auto act_todo = act_unimplemented;
-constexpr auto react_todo = react_unimplemented;
-
-}  // namespace
 
 void plain_act(Combat& c, std::size_t i) { c.enemy_attack(i); }
 
@@ -49,6 +32,8 @@ Intent test_attacker_plan(Combat& c, std::size_t i) {
 }
 
 using namespace act1;
+using namespace act2;
+using namespace act3;
 using namespace jefes;
 
 constexpr EnemyDef ACT1_ENEMIES[12] = {
@@ -80,60 +65,60 @@ constexpr EnemyDef ACT1_ENEMIES[12] = {
 
 constexpr EnemyDef ACT2_ENEMIES[13] = {
     {.id = "agarrabrazos", .key = "enemigo-agarrabrazos", .hp = 40, .act_number = 2, .kind = Kind::Normal,
-     .plan = plan_todo, .act = act_todo},
+     .plan = agarrabrazos_plan, .act = agarrabrazos_act},
     {.id = "admirador", .key = "enemigo-admirador", .hp = 32, .act_number = 2, .kind = Kind::Normal,
-     .plan = plan_todo, .act = act_todo},
+     .plan = admirador_plan, .act = admirador_act},
     {.id = "patinete", .key = "enemigo-patinete", .hp = 14, .act_number = 2, .kind = Kind::Normal,
-     .on_spawn = spawn_todo, .plan = plan_todo, .act = act_todo, .react = react_todo},
+     .on_spawn = patinete_spawn, .plan = patinete_plan, .act = patinete_act, .react = patinete_react},
     {.id = "bastonero", .key = "enemigo-bastonero", .hp = 38, .act_number = 2, .kind = Kind::Normal,
-     .plan = plan_todo, .act = act_todo},
+     .plan = bastonero_plan, .act = bastonero_act},
     {.id = "tocaperros", .key = "enemigo-tocaperros", .hp = 30, .act_number = 2, .kind = Kind::Normal,
-     .plan = plan_todo, .act = act_todo, .react = react_todo},
+     .plan = tocaperros_plan, .act = tocaperros_act, .react = tocaperros_react},
     {.id = "semaforo", .key = "enemigo-semaforo", .hp = 70, .act_number = 2, .kind = Kind::Elite,
-     .on_spawn = spawn_todo, .plan = plan_todo, .act = plain_act, .react = react_todo},
+     .on_spawn = semaforo_spawn, .plan = semaforo_plan, .act = plain_act, .react = semaforo_react},
     {.id = "conductor", .key = "enemigo-conductor", .hp = 80, .act_number = 2, .kind = Kind::Elite,
-     .plan = plan_todo, .act = act_todo, .react = react_todo},
+     .plan = conductor_plan, .act = conductor_act, .react = conductor_react},
     {.id = "curandero", .key = "enemigo-curandero", .hp = 38, .act_number = 2, .kind = Kind::Normal,
-     .plan = plan_todo, .act = act_todo},
+     .plan = curandero_plan, .act = curandero_act},
     {.id = "terraza", .key = "enemigo-terraza", .hp = 45, .act_number = 2, .kind = Kind::Normal,
-     .on_spawn = spawn_todo, .plan = plan_todo, .act = act_todo},
+     .on_spawn = terraza_spawn, .plan = terraza_plan, .act = terraza_act},
     {.id = "aeropuerto", .key = "enemigo-aeropuerto", .hp = 75, .act_number = 2, .kind = Kind::Elite,
-     .plan = plan_todo, .act = act_todo},
+     .plan = aeropuerto_plan, .act = aeropuerto_act},
     {.id = "captador", .key = "enemigo-captador", .hp = 38, .act_number = 2, .kind = Kind::Normal,
-     .plan = plan_todo, .act = act_todo, .react = react_todo},
+     .plan = captador_plan, .act = captador_act, .react = captador_react},
     {.id = "perro-suelto", .key = "enemigo-perro-suelto", .hp = 32, .act_number = 2, .kind = Kind::Normal,
-     .plan = plan_todo, .act = act_todo},
+     .plan = perro_suelto_plan, .act = perro_suelto_act},
     {.id = "gps", .key = "enemigo-gps", .hp = 42, .act_number = 2, .kind = Kind::Normal,
-     .plan = plan_todo, .act = act_todo},
+     .plan = gps_plan, .act = gps_act},
 };
 
 constexpr EnemyDef ACT3_ENEMIES[13] = {
     {.id = "experto", .key = "enemigo-experto", .hp = 44, .act_number = 3, .kind = Kind::Normal,
-     .plan = plan_todo, .act = act_todo, .react = react_todo},
+     .plan = experto_plan, .act = experto_act, .react = experto_react},
     {.id = "vendedor", .key = "enemigo-vendedor", .hp = 50, .act_number = 3, .kind = Kind::Normal,
-     .on_spawn = spawn_todo, .plan = plan_todo, .act = act_todo},
+     .on_spawn = vendedor_spawn, .plan = vendedor_plan, .act = vendedor_act},
     {.id = "velocista", .key = "enemigo-velocista", .hp = 36, .act_number = 3, .kind = Kind::Normal,
-     .plan = plan_todo, .act = plain_act},
+     .plan = velocista_plan, .act = plain_act},
     {.id = "overlay", .key = "enemigo-overlay", .hp = 90, .act_number = 3, .kind = Kind::Elite,
-     .plan = plan_todo, .act = act_todo, .react = react_todo},
+     .plan = overlay_plan, .act = overlay_act, .react = overlay_react},
     {.id = "comite-presidencia", .key = "enemigo-comite", .name_key = "enemigo-comite-presidencia", .hp = 35,
-     .act_number = 3, .kind = Kind::Part, .plan = plan_todo, .act = act_todo, .react = react_todo},
+     .act_number = 3, .kind = Kind::Part, .plan = committee_plan, .act = committee_act, .react = committee_react},
     {.id = "comite-secretaria", .key = "enemigo-comite", .name_key = "enemigo-comite-secretaria", .hp = 35,
-     .act_number = 3, .kind = Kind::Part, .plan = plan_todo, .act = act_todo, .react = react_todo},
+     .act_number = 3, .kind = Kind::Part, .plan = committee_plan, .act = committee_act, .react = committee_react},
     {.id = "comite-consultoria", .key = "enemigo-comite", .name_key = "enemigo-comite-consultoria", .hp = 35,
-     .act_number = 3, .kind = Kind::Part, .plan = plan_todo, .act = act_todo, .react = react_todo},
+     .act_number = 3, .kind = Kind::Part, .plan = committee_plan, .act = committee_act, .react = committee_react},
     {.id = "influencer", .key = "enemigo-influencer", .hp = 40, .act_number = 3, .kind = Kind::Normal,
-     .plan = plan_todo, .act = act_todo},
+     .plan = influencer_plan, .act = influencer_act},
     {.id = "ponente", .key = "enemigo-ponente", .hp = 46, .act_number = 3, .kind = Kind::Normal,
-     .on_spawn = spawn_todo, .plan = plan_todo, .act = act_todo},
+     .on_spawn = ponente_spawn, .plan = ponente_plan, .act = ponente_act},
     {.id = "startup", .key = "enemigo-startup", .hp = 85, .act_number = 3, .kind = Kind::Elite,
-     .plan = plan_todo, .act = act_todo},
+     .plan = startup_plan, .act = startup_act},
     {.id = "networking", .key = "enemigo-networking", .hp = 44, .act_number = 3, .kind = Kind::Normal,
-     .plan = plan_todo, .act = act_todo},
+     .plan = networking_plan, .act = networking_act},
     {.id = "descriptor", .key = "enemigo-descriptor", .hp = 44, .act_number = 3, .kind = Kind::Normal,
-     .plan = plan_todo, .act = act_todo, .react = react_todo},
+     .plan = descriptor_plan, .act = descriptor_act, .react = descriptor_react},
     {.id = "aplaudidor", .key = "enemigo-aplaudidor", .hp = 40, .act_number = 3, .kind = Kind::Normal,
-     .plan = plan_todo, .act = act_todo},
+     .plan = aplaudidor_plan, .act = aplaudidor_act},
 };
 
 constexpr EnemyDef BOSS_ENEMIES[5] = {
@@ -144,9 +129,9 @@ constexpr EnemyDef BOSS_ENEMIES[5] = {
     {.id = "jefe-cadena-jaws", .key = "jefe-cadena-jaws", .hp = 40, .act_number = 1, .kind = Kind::Part,
      .plan = minion_plan, .act = minion_act, .react = minion_react},
     {.id = "jefe-obra", .key = "jefe-obra", .hp = 190, .act_number = 2, .kind = Kind::Boss,
-     .on_spawn = spawn_todo, .plan = plan_todo, .act = act_todo, .react = react_todo},
+     .on_spawn = obra_spawn, .plan = obra_plan, .act = obra_act, .react = obra_react},
     {.id = "jefe-actualizacion", .key = "jefe-actualizacion", .hp = 300, .act_number = 3, .kind = Kind::Boss,
-     .plan = plan_todo, .act = act_todo, .react = react_todo},
+     .plan = actualizacion_plan, .act = actualizacion_act, .react = actualizacion_react},
 };
 
 constexpr EnemyDef TEST_ENEMIES[2] = {

@@ -15,4 +15,13 @@ Intent minion_plan(Combat& c, std::size_t i);
 void minion_act(Combat& c, std::size_t i);
 void minion_react(Combat& c, std::size_t i, const EnemyEvent& ev);
 
+void obra_spawn(Combat& c, std::size_t i);
+Intent obra_plan(Combat& c, std::size_t i);
+void obra_act(Combat& c, std::size_t i);
+void obra_react(Combat& c, std::size_t i, const EnemyEvent& ev);
+
+Intent actualizacion_plan(Combat& c, std::size_t i);
+void actualizacion_act(Combat& c, std::size_t i);
+void actualizacion_react(Combat& c, std::size_t i, const EnemyEvent& ev);
+
 }  // namespace naipora::content::enemies::jefes

@@ -1,10 +1,10 @@
-#include "menu/unicode.hpp"
+#include <auralith/unicode.hpp>
 
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
-namespace auralith::menu::unicode {
+namespace auralith::unicode {
 
 std::u32string decode(std::string_view s) {
     std::u32string out;
@@ -108,9 +108,42 @@ char32_t lower_first(char32_t c) {
     return map_first(c, &u_strToLower);
 }
 
+std::string lower(std::string_view text) {
+    // Decoding first turns invalid bytes into U+FFFD, as everywhere here.
+    std::u16string utf16;
+    utf16.reserve(text.size());
+    for (const char32_t c : decode(text)) {
+        UChar units[2];
+        int32_t n = 0;
+        UBool error = false;
+        U16_APPEND(units, n, 2, static_cast<UChar32>(c), error);
+        if (error) continue;  // not reached: decoded points are valid
+        utf16.append(reinterpret_cast<const char16_t*>(units), static_cast<std::size_t>(n));
+    }
+    if (utf16.empty()) return {};
+    const auto* src = reinterpret_cast<const UChar*>(utf16.data());
+    const auto src_len = static_cast<int32_t>(utf16.size());
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t needed = u_strToLower(nullptr, 0, src, src_len, "", &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return std::string(text);
+    std::u16string out(static_cast<std::size_t>(needed), u'\0');
+    status = U_ZERO_ERROR;
+    u_strToLower(reinterpret_cast<UChar*>(out.data()), needed, src, src_len, "", &status);
+    if (U_FAILURE(status)) return std::string(text);
+    std::u32string points;
+    points.reserve(out.size());
+    const auto* units = reinterpret_cast<const UChar*>(out.data());
+    for (int32_t at = 0; at < needed;) {
+        UChar32 c = 0;
+        U16_NEXT(units, at, needed, c);
+        points.push_back(static_cast<char32_t>(c));
+    }
+    return encode(points);
+}
+
 bool is_letter_or_digit(char32_t c) {
     const auto cp = static_cast<UChar32>(c);
     return u_hasBinaryProperty(cp, UCHAR_ALPHABETIC) || u_isdigit(cp);
 }
 
-}  // namespace auralith::menu::unicode
+}  // namespace auralith::unicode

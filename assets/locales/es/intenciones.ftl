@@ -1,0 +1,15 @@
+### Lo que un enemigo va a hacer. Se lee detrás de su nombre o de «usa», así
+### que son frases nominales y sin punto final; lo que prevé después se le
+### encadena detrás.
+
+intencion-ataque = Ataque de { $dano }
+intencion-ataque-multiple = Ataque de { $golpes } golpes de { $dano }
+intencion-ataque-ritmo = Ritmo de { $golpes } golpes de { $dano }
+intencion-bloqueo = Se protege
+intencion-mejora = Se refuerza
+intencion-debilita = Algo para fastidiarte
+intencion-aviso = Prepara algo
+intencion-desconocida = Intención desconocida
+intencion-aturdido = Aturdido, pierde su turno
+combate-intencion-nada = Nada
+intencion-despues = y después, { $accion }

@@ -1,0 +1,230 @@
+// The generated sound set, as the engine will read it from the build's
+// asset folder: every listed name, decoded with the engine's decoder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include <auralith/audio/decode.hpp>
+#include <auralith/audio/library.hpp>
+
+#include "analysis.hpp"
+#include "sounds/sound_names.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace an = naipora::soundgen::analysis;
+namespace sn = naipora::sounds;
+using auralith::audio::Sound;
+
+fs::path sounds_dir() { return fs::path(NAIPORA_BUILD_DIR) / "assets" / "sounds"; }
+
+std::vector<std::string> names_where(bool (*keep)(const std::string&)) {
+    std::vector<std::string> out;
+    for (const std::string& n : sn::all_names())
+        if (keep(n)) out.push_back(n);
+    return out;
+}
+bool is_music(const std::string& n) { return n.starts_with("musica/"); }
+bool is_effect(const std::string& n) { return !is_music(n); }
+bool any_name(const std::string&) { return true; }
+
+// Runs `fn(i)` for i in [0, count) on several threads.
+template <class Fn>
+void parallel_for(std::size_t count, Fn fn) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < count;) fn(i);
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < std::clamp(std::thread::hardware_concurrency(), 1u, 8u); ++t) pool.emplace_back(work);
+    for (auto& t : pool) t.join();
+}
+
+// The sound of a name, decoded from its .ogg file; a failure is the error text.
+std::variant<Sound, std::string> load(const std::string& name) {
+    return auralith::audio::decode::decode_file(sounds_dir() / (name + ".ogg"));
+}
+
+// Decodes `names` and keeps them; for the few small sounds a test compares.
+std::map<std::string, Sound> decode(const std::vector<std::string>& names) {
+    std::map<std::string, Sound> out;
+    for (const std::string& n : names) {
+        auto r = load(n);
+        if (r.index() == 0) {
+            out.emplace(n, std::get<0>(std::move(r)));
+        } else {
+            ADD_FAILURE() << std::get<1>(r);
+        }
+    }
+    return out;
+}
+
+an::View view(const Sound& s) {
+    return {s.samples.data(), s.frames(), static_cast<unsigned>(s.channels), static_cast<double>(s.rate)};
+}
+double seconds(const Sound& s) { return static_cast<double>(s.frames()) / s.rate; }
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+std::string family(const std::string& name) { return name.substr(0, name.find('/')); }
+
+TEST(SoundSet, EveryNameIsOneFileThatDecodesAt48kUnderMinusOneDbfs) {
+    // Exactly the listed names and nothing else, so the library registers
+    // as many sounds as the list holds.
+    std::vector<auralith::audio::library::Entry> entries;
+    auralith::audio::library::scan_dir(sounds_dir(), sounds_dir(), entries);
+    std::map<std::string, int> files;
+    for (const auto& e : entries) ++files[e.name];
+    for (const std::string& name : sn::all_names()) EXPECT_EQ(files[name], 1) << name;
+    EXPECT_EQ(entries.size(), sn::all_names().size());
+
+    // Decoded one by one and let go: the music alone is hundreds of megabytes.
+    const std::vector<std::string> names = names_where(any_name);
+    std::vector<std::string> faults(names.size());
+    parallel_for(names.size(), [&](std::size_t i) {
+        auto r = load(names[i]);
+        if (r.index() != 0) {
+            faults[i] = std::get<1>(r);
+            return;
+        }
+        const Sound& s = std::get<0>(r);
+        if (s.rate != 48000u || s.frames() == 0 || an::peak_db(view(s)) > -1.0)
+            faults[i] = names[i] + ": rate " + std::to_string(s.rate) + ", " + std::to_string(s.frames()) +
+                        " frames, peak " + std::to_string(an::peak_db(view(s))) + " dBFS";
+    });
+    for (const std::string& f : faults) EXPECT_EQ(f, "");
+}
+
+// Upper bound of a sound's length by family, first matching row; puzzle
+// sounds must end before the next one of their sequence starts.
+struct LengthBound {
+    const char* prefix;
+    double max_seconds;
+    bool strictly_below;
+};
+constexpr LengthBound kLengths[] = {
+    {"ui/", 0.150, false},
+    {"combate/baston-toc", 0.080, false},  // the count-in tick and the beat tick
+    {"eventos/ascensor-", 1.2, true},       // 1.2 s apart
+    {"eventos/lata-", 1.8, true},           // 1.8 s apart
+    {"eventos/farmacia-", 1.8, true},
+    {"eventos/autobus-arranque", 1.0, true},  // the stop's sound follows 1.0 s later
+    {"eventos/autobus-", 2.5, true},          // the question comes 3.5 s after the start
+    {"stingers/", 4.0, false},
+    {"", 1.5, false},  // every other effect
+};
+
+TEST(SoundSet, EffectsKeepTheirFamilyLengthsAndOneLoudness) {
+    const auto sounds = decode(names_where(is_effect));
+    std::map<std::string, std::vector<double>> loudness;
+    for (const auto& [name, s] : sounds) {
+        const LengthBound& bound =
+            *std::find_if(std::begin(kLengths), std::end(kLengths), [&](const LengthBound& b) { return name.starts_with(b.prefix); });
+        if (bound.strictly_below) {
+            EXPECT_LT(seconds(s), bound.max_seconds) << name;
+        } else {
+            EXPECT_LE(seconds(s), bound.max_seconds) << name;
+        }
+        loudness[family(name)].push_back(an::loudest_window_db(view(s)));
+    }
+    // Rhythm ticks: a sharp attack, the peak within 5 ms of the onset.
+    for (const auto name : {sn::combate::BASTON_TOC, sn::combate::BASTON_TOC_CUENTA}) {
+        const std::vector<float> m = an::mono(view(sounds.at(std::string(name))));
+        EXPECT_LE(an::peak_frame(m) - an::onset_frame(m), 240u) << name;
+    }
+    // Each family's median within 3 dB of every other's.
+    double lo = 1e9, hi = -1e9;
+    for (const auto& [fam, values] : loudness) {
+        const double m = median(values);
+        lo = std::min(lo, m);
+        hi = std::max(hi, m);
+        RecordProperty(fam + "-median-db", std::to_string(m));
+    }
+    EXPECT_LE(hi - lo, 3.0);
+}
+
+TEST(SoundSet, CuesCarryTheirMeaningInLevelPitchAndContour) {
+    const auto sounds = decode({std::string(sn::combate::GOLPE_LEVE), std::string(sn::combate::GOLPE_MEDIO),
+                                std::string(sn::combate::GOLPE_FUERTE), std::string(sn::combate::BASTON_TOC),
+                                std::string(sn::combate::BASTON_TOC_CUENTA), std::string(sn::combate::ESTADO_MEJORA),
+                                std::string(sn::combate::ESTADO_EMPEORA)});
+    auto loud = [&](std::string_view n) { return an::loudest_window_db(view(sounds.at(std::string(n)))); };
+    EXPECT_GE(loud(sn::combate::GOLPE_MEDIO), loud(sn::combate::GOLPE_LEVE) + 3.0);
+    EXPECT_GE(loud(sn::combate::GOLPE_FUERTE), loud(sn::combate::GOLPE_MEDIO) + 3.0);
+
+    auto pitch = [&](std::string_view n) {
+        const std::vector<float> m = an::mono(view(sounds.at(std::string(n))));
+        return an::dominant_hz(m, 0, m.size(), 48000.0);
+    };
+    const double semitones = 12.0 * std::log2(pitch(sn::combate::BASTON_TOC_CUENTA) / pitch(sn::combate::BASTON_TOC));
+    EXPECT_GE(std::fabs(semitones), 5.0);
+
+    // Spectral centroid of the first third against the last third.
+    auto thirds = [&](std::string_view n) {
+        const std::vector<float> m = an::mono(view(sounds.at(std::string(n))));
+        const std::size_t third = m.size() / 3;
+        return std::pair{an::spectral_centroid(m, 0, third, 48000.0),
+                         an::spectral_centroid(m, m.size() - third, m.size(), 48000.0)};
+    };
+    const auto [up_first, up_last] = thirds(sn::combate::ESTADO_MEJORA);
+    EXPECT_GT(up_last, up_first);
+    const auto [down_first, down_last] = thirds(sn::combate::ESTADO_EMPEORA);
+    EXPECT_LT(down_last, down_first);
+}
+
+TEST(SoundSet, MusicLoopsCleanlyWithMatchingStemsAndOneLoudness) {
+    // One unit per looping piece and per track (its five stems together),
+    // each decoded, measured and let go.
+    std::vector<std::vector<std::string>> units;
+    for (const std::string& name : names_where(is_music)) {
+        const bool stem = std::any_of(sn::MUSIC_STEMS.begin(), sn::MUSIC_STEMS.end(),
+                                      [&](std::string_view st) { return name.ends_with("-" + std::string(st)); });
+        if (!stem) units.push_back({name});
+    }
+    for (const std::string_view track : sn::COMBAT_TRACKS) {
+        units.emplace_back();
+        for (const std::string_view stem : sn::MUSIC_STEMS) units.back().push_back(sn::music_stem(track, stem));
+    }
+    std::vector<double> loudness(units.size());
+    std::vector<std::string> faults(units.size());
+    parallel_for(units.size(), [&](std::size_t u) {
+        // A track counts in its normal state: base with ritmo and armonia.
+        Sound mix;
+        for (std::size_t k = 0; k < units[u].size(); ++k) {
+            const std::string& name = units[u][k];
+            auto r = load(name);
+            if (r.index() != 0) {
+                faults[u] += std::get<1>(r) + "; ";
+                return;
+            }
+            Sound s = std::get<0>(std::move(r));
+            // The step across the seam is no larger than the music's own steps.
+            if (an::seam_step(view(s)) > an::step_percentile(view(s), 99.9)) faults[u] += name + ": seam step; ";
+            if (k == 0) {
+                mix = std::move(s);
+                continue;
+            }
+            if (s.frames() != mix.frames()) faults[u] += name + ": stem length differs; ";
+            if (k < 3)
+                for (std::size_t i = 0; i < std::min(mix.samples.size(), s.samples.size()); ++i) mix.samples[i] += s.samples[i];
+        }
+        loudness[u] = an::integrated_db(view(mix));
+    });
+    for (const std::string& f : faults) EXPECT_EQ(f, "");
+    const auto [lo, hi] = std::minmax_element(loudness.begin(), loudness.end());
+    EXPECT_LE(*hi - *lo, 3.0);
+}
+
+}  // namespace
