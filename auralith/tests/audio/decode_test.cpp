@@ -287,6 +287,8 @@ TEST(DecodeFile, DamagedFilesFailQuietlyOrKeepWhatCameBefore) {
             }
         }
     }
+    // What libmpg123 would have printed is in the log, at debug level.
+    EXPECT_TRUE(logs.contains(spdlog::level::debug, "audio: mpg123: "));
 }
 
 TEST(DecodeFile, ErrorsBeginWithThePath) {
