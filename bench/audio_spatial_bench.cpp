@@ -1,7 +1,8 @@
 // Positioned voices through the spatial stage, one 256-frame block per
 // iteration, with the listener turning 90 degrees a second: the stereo pan,
 // the built-in binaural model and the measured HRTF (FFTW3 and kissfft
-// convolution). Target: 48 HRTF voices under 0.5 ms per block on one core.
+// convolution). Target: 48 HRTF voices under 0.4 ms per block on one core,
+// through the whole mixer.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ninja-build
   libsdl2-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libicu-dev
-  libsndfile1-dev libspeechd-dev libespeak-ng-dev libpcaudio-dev
+  libsndfile1-dev libvorbis-dev libogg-dev libmpg123-dev libasound2-dev
+  libspeechd-dev libespeak-ng-dev libpcaudio-dev
   libmysofa-dev libfftw3-dev libkissfft-dev libconcurrentqueue-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

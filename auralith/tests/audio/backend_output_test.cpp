@@ -1,6 +1,7 @@
 // The output back end: configuration choice, integer conversions, the
 // frame-clock advance, the paced thread's lead against an injected clock, and
 // the real SDL output with the "none" and "disk" drivers.
+#include <alsa/asoundlib.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -61,15 +62,21 @@ struct FakeDevice : OutputDevice {
     std::optional<std::string> dev_name;
     bool output = true;
     std::optional<std::vector<ConfigRange>> ranges;
+    std::uint32_t rate = 48000;
     bool is_output() const override { return output; }
     std::optional<std::string> name() const override { return dev_name; }
-    std::optional<DeviceConfig> default_config() const override { return DeviceConfig{}; }
+    std::optional<DeviceConfig> default_config() const override {
+        DeviceConfig c;
+        c.config.rate = rate;
+        return c;
+    }
     std::optional<std::vector<ConfigRange>> supported_ranges() const override { return ranges; }
 };
 
 struct FakeService : OutputService {
     std::vector<std::string> names;
     bool has_default = true;
+    std::uint32_t default_rate = 48000;
     std::string built_on;
     std::vector<std::unique_ptr<OutputDevice>> devices() override {
         std::vector<std::unique_ptr<OutputDevice>> out;
@@ -84,6 +91,7 @@ struct FakeService : OutputService {
         if (!has_default) return nullptr;
         auto d = std::make_unique<FakeDevice>();
         d->dev_name = "Default";
+        d->rate = default_rate;
         return d;
     }
     std::variant<std::unique_ptr<OutputStream>, std::string> build_stream(const OutputDevice&, const DeviceConfig&,
@@ -123,6 +131,39 @@ TEST(BackendConfig, StreamFailureRunsWithoutADevice) {
     EXPECT_FALSE(audio.device_name());
     // The fallback mixer receives commands on a fresh channel.
     EXPECT_TRUE(audio.send(cmd::SetMasterVolume{0.5f, 0.0f}));
+}
+
+TEST(BackendConfig, FailedStreamHandsItsMixerToTheFallbackWhenTheRatesAgree) {
+    struct Case {
+        std::uint32_t device_rate;
+        std::vector<std::uint32_t> stages;  // the rates the spatial stage was built at
+    };
+    const Case cases[] = {{48000, {48000}}, {44100, {44100, 48000}}};
+    for (const Case& c : cases) {
+        std::vector<std::uint32_t> stages;
+        AudioOptions options;
+        options.output = [&c] {
+            auto service = std::make_unique<FakeService>();
+            service->default_rate = c.device_rate;
+            return std::unique_ptr<OutputService>(std::move(service));
+        };
+        options.spatial = [&stages](std::uint32_t rate) -> std::unique_ptr<SpatialStage> {
+            stages.push_back(rate);
+            return std::make_unique<SpatialRenderer>(rate, nullptr);
+        };
+        Audio audio(OutputMode::Device, 48000, std::nullopt, SoundLibrary(), options);
+        EXPECT_EQ(stages, c.stages) << c.device_rate;
+        EXPECT_TRUE(audio.is_deviceless());
+        EXPECT_TRUE(audio.backend().has_thread());
+        EXPECT_EQ(audio.clock()->rate, 48000u);
+        // The paced thread renders the mixer the service sends to.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        EXPECT_TRUE(audio.send(cmd::SetMasterVolume{0.25f, 0.0f}));
+        while (audio.now() < 0.05 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+        std::lock_guard guard(audio.backend().paced()->lock);
+        EXPECT_GT(audio.now(), 0.0);
+        EXPECT_EQ(audio.backend().paced()->mixer.master_volume(), 0.25f);
+    }
 }
 
 TEST(BackendConversion, SaturatesAndMapsNaNToZero) {
@@ -213,6 +254,16 @@ TEST(BackendSdl, NoneDriverRunsDeviceless) {
     EXPECT_TRUE(audio.is_deviceless());
     EXPECT_TRUE(audio.backend().has_thread());
     EXPECT_FALSE(audio.device_name().has_value());
+}
+
+TEST(BackendSdl, AlsaMessagesGoToTheLogAtDebugLevel) {
+    auralith::log::Capture logs;
+    const auto output = make_sdl_output();
+    ::testing::internal::CaptureStderr();
+    snd_pcm_t* pcm = nullptr;
+    EXPECT_LT(snd_pcm_open(&pcm, "no-such-output-anywhere", SND_PCM_STREAM_PLAYBACK, 0), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(logs.contains(spdlog::level::debug, "no-such-output-anywhere"));
 }
 
 TEST(BackendSdl, DiskDriverCapturesAToneAtItsLevel) {

@@ -13,6 +13,7 @@
 
 namespace auralith::audio::testing {
 
+using auralith::testing::read_file;
 using auralith::testing::TempDir;
 using auralith::testing::write_file;
 using auralith::testing::write_sound;

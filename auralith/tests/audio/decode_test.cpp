@@ -1,15 +1,19 @@
 // Decoding whole sound files written with libsndfile at test time.
 #include <gtest/gtest.h>
 
+#include <ogg/ogg.h>
 #include <sndfile.h>
+#include <vorbis/codec.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <variant>
 
 #include <auralith/audio/decode.hpp>
 
+#include "auralith/log.hpp"
 #include "audio/decode_fixtures.hpp"
 #include "audio/mixer_harness.hpp"
 
@@ -122,6 +126,169 @@ TEST(DecodeFile, FileCutShortKeepsWhatDecodedBeforeTheCut) {
         EXPECT_LT(s.frames(), frames) << c.name;
         EXPECT_EQ(s.channels, 2u);
     }
+}
+
+// --- Ogg Vorbis: what a cut keeps ---------------------------------------------
+
+namespace {
+
+// One audio packet of an Ogg Vorbis file: the offset just past its last byte
+// and the frames the decoder returns once it has the packet.
+struct VorbisPacket {
+    std::size_t end = 0;
+    std::size_t frames = 0;
+};
+
+// Read independently of the decoder: packet ends from the pages' lacing
+// tables, frames from the packets' block sizes (each packet after the first
+// completes the overlap with the one before: a quarter of each block).
+std::vector<VorbisPacket> vorbis_packets(const std::string& bytes) {
+    std::vector<std::size_t> ends;
+    for (std::size_t page = 0; page + 27 <= bytes.size();) {
+        const std::size_t segments = static_cast<unsigned char>(bytes[page + 26]);
+        std::size_t pos = page + 27 + segments;
+        for (std::size_t i = 0; i < segments; ++i) {
+            const auto lace = static_cast<unsigned char>(bytes[page + 27 + i]);
+            pos += lace;
+            if (lace < 255) ends.push_back(pos);
+        }
+        page = pos;
+    }
+    ogg_sync_state sync;
+    ogg_stream_state stream;
+    vorbis_info info;
+    vorbis_comment comment;
+    ogg_sync_init(&sync);
+    vorbis_info_init(&info);
+    vorbis_comment_init(&comment);
+    char* buffer = ogg_sync_buffer(&sync, static_cast<long>(bytes.size()));
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
+    std::vector<VorbisPacket> out;
+    ogg_page page;
+    bool started = false;
+    std::size_t index = 0;
+    long previous = 0;
+    while (ogg_sync_pageout(&sync, &page) == 1) {
+        if (!started) ogg_stream_init(&stream, ogg_page_serialno(&page));
+        started = true;
+        ogg_stream_pagein(&stream, &page);
+        ogg_packet packet;
+        while (ogg_stream_packetout(&stream, &packet) == 1) {
+            const std::size_t end = ends.at(index++);
+            if (index <= 3) {
+                vorbis_synthesis_headerin(&info, &comment, &packet);
+                continue;
+            }
+            const long block = vorbis_packet_blocksize(&info, &packet);
+            out.push_back({end, previous == 0 ? 0u : static_cast<std::size_t>(previous / 4 + block / 4)});
+            previous = block;
+        }
+    }
+    if (started) ogg_stream_clear(&stream);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    ogg_sync_clear(&sync);
+    return out;
+}
+
+}  // namespace
+
+TEST(DecodeFile, CutOggVorbisKeepsEveryPacketThatEndsBeforeTheCut) {
+    TempDir dir;
+    const auto whole = dir.path() / "whole.ogg";
+    ASSERT_TRUE(write_sound(whole, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 44100, sweep_frames(88200, 2)));
+    const std::string bytes = read_file(whole);
+    const auto packets = vorbis_packets(bytes);
+    ASSERT_GT(packets.size(), 20u);
+    const auto full = decode::decode_file(whole);
+    ASSERT_EQ(full.index(), 0u) << std::get<1>(full);
+    const Sound& all = std::get<Sound>(full);
+    for (const double share : {0.7, 0.99}) {
+        const auto cut = dir.path() / ("cut" + std::to_string(share) + ".ogg");
+        const std::size_t keep = static_cast<std::size_t>(static_cast<double>(bytes.size()) * share);
+        write_file(cut, bytes.substr(0, keep));
+        std::size_t expected = 0;
+        for (const VorbisPacket& p : packets) {
+            if (p.end <= keep) expected += p.frames;
+        }
+        const auto result = decode::decode_file(cut);
+        ASSERT_EQ(result.index(), 0u) << std::get<1>(result);
+        const Sound& s = std::get<Sound>(result);
+        EXPECT_EQ(s.frames(), expected) << share;
+        ASSERT_LE(s.samples.size(), all.samples.size());
+        EXPECT_TRUE(std::equal(s.samples.begin(), s.samples.end(), all.samples.begin())) << share;
+    }
+}
+
+TEST(DecodeFile, EmptyStreamIsAnEmptySoundButDamageBeforeAudioFails) {
+    TempDir dir;
+    const auto empty = dir.path() / "empty.ogg";
+    ASSERT_TRUE(write_sound(empty, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 22050, {}));
+    const auto quiet = decode::decode_file(empty);
+    ASSERT_EQ(quiet.index(), 0u) << std::get<1>(quiet);
+    EXPECT_EQ(std::get<Sound>(quiet).frames(), 0u);
+    EXPECT_EQ(std::get<Sound>(quiet).channels, 2u);
+    EXPECT_EQ(std::get<Sound>(quiet).rate, 22050u);
+
+    // The same stream cut inside its headers, or just after them, before any
+    // audio packet is whole.
+    const auto whole = dir.path() / "whole.ogg";
+    ASSERT_TRUE(write_sound(whole, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 22050, sweep_frames(22050, 1)));
+    const std::string bytes = read_file(whole);
+    const auto packets = vorbis_packets(bytes);
+    ASSERT_FALSE(packets.empty());
+    const std::size_t first_audio_end = packets.front().end;
+    for (const std::size_t keep : {std::size_t{40}, first_audio_end - 1, first_audio_end + 1}) {
+        const auto cut = dir.path() / "cut.ogg";
+        write_file(cut, bytes.substr(0, keep));
+        const auto result = decode::decode_file(cut);
+        ASSERT_EQ(result.index(), 1u) << keep;
+        EXPECT_EQ(std::get<std::string>(result).rfind(cut.string() + ": ", 0), 0u) << std::get<std::string>(result);
+    }
+}
+
+// Damaged files of every format: each decodes to an error or to what came
+// before the damage, prints nothing on the terminal, and (under the
+// sanitizer) leaks nothing.
+TEST(DecodeFile, DamagedFilesFailQuietlyOrKeepWhatCameBefore) {
+    TempDir dir;
+    auralith::log::Capture logs;
+    for (const FormatCase& c : kFormats) {
+        const auto path = dir.path() / c.name;
+        ASSERT_TRUE(write_sound(path, c.format, 2, 44100, sweep_frames(44100, 2))) << c.name;
+        const std::string bytes = read_file(path);
+        struct Damage {
+            const char* what;
+            std::string bytes;
+        };
+        std::string flipped = bytes;
+        for (std::size_t i = 64; i < flipped.size(); i += 97) flipped[i] = static_cast<char>(flipped[i] ^ 0x5a);
+        std::string zeroed = bytes;
+        std::fill(zeroed.begin() + static_cast<std::ptrdiff_t>(zeroed.size() / 3),
+                  zeroed.begin() + static_cast<std::ptrdiff_t>(zeroed.size() / 2), '\0');
+        const Damage damages[] = {
+            {"header only", bytes.substr(0, 12)},
+            {"header cut", bytes.substr(0, 100)},
+            {"bytes flipped", flipped},
+            {"zeroed middle", zeroed},
+        };
+        for (const Damage& d : damages) {
+            const auto damaged = dir.path() / (std::string("damaged-") + c.name);
+            write_file(damaged, d.bytes);
+            ::testing::internal::CaptureStderr();
+            const auto result = decode::decode_file(damaged);
+            const std::string printed = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(printed, "") << c.name << ", " << d.what;
+            if (const auto* error = std::get_if<std::string>(&result)) {
+                EXPECT_EQ(error->rfind(damaged.string() + ": ", 0), 0u) << *error;
+            } else {
+                EXPECT_LE(std::get<Sound>(result).frames(), 44100u + 4096u) << c.name << ", " << d.what;
+            }
+        }
+    }
+    // What libmpg123 would have printed is in the log, at debug level.
+    EXPECT_TRUE(logs.contains(spdlog::level::debug, "audio: mpg123: "));
 }
 
 TEST(DecodeFile, ErrorsBeginWithThePath) {

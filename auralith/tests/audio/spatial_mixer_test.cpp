@@ -38,8 +38,10 @@ double db(double a, double b) { return 20.0 * std::log10(a / b); }
 
 std::unique_ptr<Audio> make_audio(const auralith::audio::testing::SoundFolder& sounds, bool hrtf) {
     AudioOptions options;
-    if (!hrtf) options.spatial = [](std::uint32_t rate) -> std::unique_ptr<SpatialStage> {
-        return std::make_unique<SpatialRenderer>(rate, nullptr);
+    // The measured HRTF set up before the first block, so the test hears it
+    // and not the stand-in that renders while it loads.
+    options.spatial = [hrtf](std::uint32_t rate) -> std::unique_ptr<SpatialStage> {
+        return std::make_unique<SpatialRenderer>(rate, hrtf ? make_sofa_hrtf_library(default_sofa_paths()) : nullptr);
     };
     auto audio = std::make_unique<Audio>(OutputMode::FrameClock, 48000, std::nullopt, sounds.library(), options);
     audio->set_compressor(CompressorParams{1.0f, -12.0f, 0.003f, 0.125f, 12.0f, 1.0f});

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <future>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -52,6 +53,16 @@ struct FakeLibrary : HrtfLibrary {
         if (c->fail_after > 0) --c->fail_after;
         out = std::make_unique<FakeEffect>(c);
         return HrtfStatus::Success;
+    }
+};
+
+// The fake back end, whose HRTF set-up waits until the test opens the gate.
+struct GatedLibrary : FakeLibrary {
+    std::shared_future<void> gate;
+    GatedLibrary(Counts* counts, std::shared_future<void> g) : FakeLibrary(counts), gate(std::move(g)) {}
+    HrtfStatus create_hrtf(std::uint32_t rate, std::uint32_t frames) override {
+        gate.wait();
+        return FakeLibrary::create_hrtf(rate, frames);
     }
 };
 
@@ -235,6 +246,69 @@ TEST(SpatialRenderer, FallsBackToBuiltinWithoutTheHrtf) {
     }
 }
 
+TEST(SpatialRenderer, BackgroundHrtfStandsInWithBuiltinThenCrossFadesToIt) {
+    for (const HrtfStatus outcome : {HrtfStatus::Success, HrtfStatus::Initialization}) {
+        auralith::log::Capture logs;
+        Counts counts;
+        counts.hrtf = outcome;
+        std::promise<void> open;
+        SpatialRenderer r(48000, std::make_unique<GatedLibrary>(&counts, open.get_future().share()),
+                          HrtfSetUp::InBackground);
+        EXPECT_TRUE(logs.contains(spdlog::level::info,
+                                  "audio: HRTF loading; positioned voices use the built-in binaural model until "
+                                  "it is ready"));
+        EXPECT_FALSE(r.hrtf_ready());
+        const auto h = r.start_voice(at(0.0f, -2.0f, 0.0f, SpatialMode::Hrtf), SpatialConfig{}, Listener{});
+        EXPECT_TRUE(r.voice(h).has_builtin);
+        EXPECT_EQ(r.voice(h).renderer, SpatialMode::Hrtf);
+
+        // A low tone, block after block: the output never falls silent and
+        // never steps, before, across and after the set-up.
+        std::array<float, 2> prev{};
+        float max_step = 0.0f, quietest = 1.0f;
+        std::size_t frame = 0;
+        const auto render_blocks = [&](int blocks) {
+            for (int i = 0; i < blocks; ++i) {
+                Block b;
+                for (float& x : b.mono) x = 0.5f * std::sin(2.0f * kPi * 100.0f * static_cast<float>(frame++) / 48000.0f);
+                r.render_voice(h, b.mono, b.bus, SpatialConfig{}, Listener{});
+                float peak = 0.0f;
+                for (std::size_t k = 0; k < 256; ++k) {
+                    for (std::size_t c = 0; c < 2; ++c) {
+                        if (frame > 512) max_step = std::max(max_step, std::fabs(b.bus[2 * k + c] - prev[c]));
+                        prev[c] = b.bus[2 * k + c];
+                    }
+                    peak = std::max(peak, std::fabs(b.bus[2 * k]));
+                }
+                quietest = std::min(quietest, peak);
+            }
+        };
+        render_blocks(8);
+        EXPECT_EQ(counts.applies, 0);
+        open.set_value();
+        r.wait_for_hrtf();
+        render_blocks(8);
+        EXPECT_GT(quietest, 0.1f);
+        // 100 Hz at 0.5 moves at most 0.0065 a sample; switched without the
+        // cross-fade, the right ear would drop at once from the built-in
+        // model's far-ear level to the fake effect's silence.
+        EXPECT_LT(max_step, 0.02f);
+        if (outcome == HrtfStatus::Success) {
+            EXPECT_TRUE(r.hrtf_ready());
+            EXPECT_TRUE(logs.contains(spdlog::level::info, "audio: HRTF ready (48 effects pooled)"));
+            EXPECT_TRUE(r.voice(h).effect != nullptr);
+            EXPECT_FALSE(r.voice(h).has_builtin);
+            EXPECT_EQ(counts.applies, 8);
+            EXPECT_EQ(r.pool_size(), 47u);
+        } else {
+            EXPECT_FALSE(r.hrtf_ready());
+            EXPECT_TRUE(logs.contains(spdlog::level::warn, "audio: HRTF failed: Initialization; using built-in binaural"));
+            EXPECT_TRUE(r.voice(h).has_builtin);
+        }
+        r.release_voice(h);
+    }
+}
+
 TEST(SpatialRenderer, EffectPoolTakesReturnsAndCaps) {
     auralith::log::Capture logs;
     Counts counts;
@@ -341,6 +415,38 @@ TEST(SofaHrtf, LeftSourceIsLouderAndEarlierInTheLeftEar) {
     const double ms = best / 48.0;
     EXPECT_GT(ms, 0.5);
     EXPECT_LT(ms, 0.9);
+}
+
+TEST(SofaHrtf, PartitionedConvolutionEqualsDirectConvolution) {
+    auto lib = real_library();
+    if (!lib) GTEST_SKIP() << "no SOFA file";
+    HrtfApplyParams params;
+    params.direction = {-0.6f, 0.0f, -0.8f};
+    constexpr std::size_t kBlocks = 12;
+    const auto run = [&](const std::vector<float>& input) {
+        std::unique_ptr<HrtfEffect> effect;
+        EXPECT_EQ(lib->create_effect(effect), HrtfStatus::Success);
+        std::vector<float> l(256 * kBlocks), r(256 * kBlocks);
+        for (std::size_t b = 0; b < kBlocks; ++b) effect->apply(params, &input[256 * b], &l[256 * b], &r[256 * b]);
+        return std::array<std::vector<float>, 2>{l, r};
+    };
+    std::vector<float> impulse(256 * kBlocks, 0.0f), noise(256 * kBlocks);
+    impulse[0] = 1.0f;
+    auralith::Wyrand rng(11);
+    for (float& x : noise) x = static_cast<float>(rng.next_u32()) / 4294967296.0f - 0.5f;
+    const auto response = run(impulse);
+    const auto heard = run(noise);
+    for (std::size_t ear = 0; ear < 2; ++ear) {
+        double worst = 0.0, level = 0.0;
+        for (std::size_t n = 0; n < noise.size(); ++n) {
+            double direct = 0.0;
+            for (std::size_t k = 0; k <= n; ++k) direct += static_cast<double>(noise[n - k]) * response[ear][k];
+            worst = std::max(worst, std::fabs(direct - heard[ear][n]));
+            level = std::max(level, std::fabs(direct));
+        }
+        EXPECT_GT(level, 0.01) << ear;
+        EXPECT_LT(worst, level * 1e-4) << ear;
+    }
 }
 
 TEST(SofaHrtf, BlendZeroIsThePlainMonoSignalInBothEars) {

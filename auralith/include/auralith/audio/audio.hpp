@@ -113,8 +113,9 @@ struct AudioOptions {
 };
 
 class Audio {
-    // The back end is declared first so that, whatever the destructor's body
-    // leaves, the output is the last member to go.
+    // The output service and the back end are declared first so that,
+    // whatever the destructor's body leaves, the output is the last to go.
+    std::unique_ptr<OutputService> output_;
     AudioBackend backend_;
 
 public:

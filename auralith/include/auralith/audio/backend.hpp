@@ -83,6 +83,9 @@ public:
     // `spawn` is true.
     static AudioBackend deviceless(std::uint32_t rate, std::shared_ptr<CommandChannel> commands, bool spawn,
                                    std::unique_ptr<SpatialStage> spatial, MonotonicSource clock);
+    // Device-less around a mixer already made (one a failed device stream
+    // did not keep), with its own clock.
+    static AudioBackend start_paced(Mixer&& mixer, bool spawn, MonotonicSource clock);
     // A running device stream; the mixer lives in its callback.
     static AudioBackend device(std::unique_ptr<OutputStream> stream, std::shared_ptr<AudioClock> clock);
 

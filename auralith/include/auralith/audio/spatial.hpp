@@ -79,10 +79,20 @@ struct VoiceSpatial {
     float rear = 0.0f;
     std::unique_ptr<HrtfEffect> effect;
     bool has_builtin = false;  // `builtin` is in use
+    // The voice asked for the HRTF while it was still being set up: the
+    // built-in model stands in until it is ready.
+    bool awaiting_hrtf = false;
     BuiltinBinaural builtin;
 
     explicit VoiceSpatial(std::uint32_t rate) : builtin(rate) {}
 };
+
+// When the stage sets up its HRTF: before its constructor returns, or on a
+// worker thread ("hrtf-load"), so that building the mixer does not wait for
+// the measured set to load. Until it is ready, a voice that asks for the
+// HRTF renders with the built-in model; once it is, that voice moves to the
+// HRTF, cross-faded over one block, so it never goes silent or clicks.
+enum class HrtfSetUp : std::uint8_t { Now = 0, InBackground = 1 };
 
 // The mixer's spatial stage. Voice slots (and their built-in delay lines)
 // are made once here, so positioned plays allocate nothing on the
@@ -94,7 +104,8 @@ public:
 
     // Sets up the HRTF from `library` (null: none) when `rate` is 44100 or
     // 48000, logging the outcome; without it mode 0 renders built-in.
-    SpatialRenderer(std::uint32_t rate, std::unique_ptr<HrtfLibrary> library);
+    SpatialRenderer(std::uint32_t rate, std::unique_ptr<HrtfLibrary> library, HrtfSetUp when = HrtfSetUp::Now);
+    // Stops and joins a background set-up still under way.
     ~SpatialRenderer() override;
 
     Handle start_voice(const SpatialVoiceSetup& setup, const SpatialConfig& config, const Listener& listener) override;
@@ -105,7 +116,11 @@ public:
     void config_changed(Handle voice, const SpatialConfig& previous, const SpatialConfig& now) override;
     void release_voice(Handle voice) override;
 
+    // The HRTF is set up and in use on the rendering context.
     bool hrtf_ready() const noexcept { return library_ != nullptr; }
+    // Blocks until a background set-up has finished (at once otherwise); the
+    // stage takes its result at its next call on the rendering context.
+    void wait_for_hrtf() const;
     std::size_t pool_size() const noexcept { return pool_.size(); }
     const VoiceSpatial& voice(Handle handle) const { return slots_.at(handle)->state; }
 
@@ -124,7 +139,12 @@ private:
     void render_builtin(VoiceSpatial& v, const SourceGeometry& geo, const SpatialConfig& config,
                         std::span<const float> mono, std::span<float> bus, float g0, float g1);
     void render_pan(const VoiceSpatial& v, std::span<const float> mono, std::span<float> bus, float g0, float g1);
+    void render_moving_to_hrtf(VoiceSpatial& v, const SourceGeometry& geo, const SpatialConfig& config,
+                               std::span<const float> mono, std::span<float> bus);
     Slot& slot(Handle handle);
+    void take_background_hrtf();
+
+    struct Background;
 
     std::uint32_t rate_;
     float dt_;
@@ -132,11 +152,15 @@ private:
     std::vector<std::unique_ptr<HrtfEffect>> pool_;
     std::vector<std::unique_ptr<Slot>> slots_;
     std::vector<Handle> free_;
-    std::vector<float> hrtf_in_, hrtf_left_, hrtf_right_;
+    std::vector<float> hrtf_left_, hrtf_right_;
+    std::vector<float> fade_from_, fade_to_;  // the two renderings of a move to the HRTF
+    std::shared_ptr<Background> background_;  // the set-up under way, until taken
+    bool hrtf_pending_ = false;
 };
 
 // The stage every mixer of the engine uses: the HRTF from the first SOFA
-// file found (the asset folder's "hrtf/default.sofa", then the system's).
+// file found (the asset folder's "hrtf/default.sofa", then the system's),
+// set up in the background.
 std::unique_ptr<SpatialStage> make_spatial_stage(std::uint32_t rate);
 
 }  // namespace auralith::audio

@@ -148,9 +148,15 @@ void paced_loop(PacedShared& shared, const MonotonicSource& clock) {
 
 AudioBackend AudioBackend::deviceless(std::uint32_t rate, std::shared_ptr<CommandChannel> commands, bool spawn,
                                       std::unique_ptr<SpatialStage> spatial, MonotonicSource clock) {
+    auto audio_clock = std::make_shared<AudioClock>(rate);
+    return start_paced(Mixer(rate, std::move(commands), std::move(audio_clock), std::move(spatial)), spawn,
+                       std::move(clock));
+}
+
+AudioBackend AudioBackend::start_paced(Mixer&& mixer, bool spawn, MonotonicSource clock) {
     AudioBackend b;
-    b.clock_ = std::make_shared<AudioClock>(rate);
-    b.paced_ = std::make_shared<backend::PacedShared>(Mixer(rate, std::move(commands), b.clock_, std::move(spatial)));
+    b.clock_ = mixer.clock();
+    b.paced_ = std::make_shared<backend::PacedShared>(std::move(mixer));
     if (spawn) {
         try {
             b.thread_ = std::thread([shared = b.paced_, clock = std::move(clock)]() mutable {

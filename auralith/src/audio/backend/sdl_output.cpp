@@ -2,14 +2,44 @@
 // initialised on its own (and quit with the service), so it does not depend on
 // the window; SDL_AUDIODRIVER picks the driver.
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "auralith/audio/output.hpp"
+#include "auralith/log.hpp"
 
 namespace auralith::audio {
 
 namespace {
+
+// ALSA prints its complaints (no sound card, an unknown PCM) on the
+// terminal of whoever opened it, here SDL on our behalf: they go to our log
+// at debug level instead. The handler is process-wide, like ALSA's own.
+void alsa_message(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt != nullptr ? fmt : "", args);
+    va_end(args);
+    try {
+        log::get("auralith::audio::backend")
+            ->debug("audio: alsa: {}:{} ({}) {}{}{}", file != nullptr ? file : "?", line,
+                    function != nullptr ? function : "?", text, err != 0 ? ": " : "",
+                    err != 0 ? std::strerror(std::abs(err)) : "");
+    } catch (...) {
+        // Never let a logging failure unwind into ALSA.
+    }
+}
+
+void route_alsa_messages() {
+    static std::once_flag once;
+    std::call_once(once, [] { snd_lib_error_set_handler(alsa_message); });
+}
 
 SDL_AudioFormat sdl_format(SampleFormat f) {
     switch (f) {
@@ -151,6 +181,7 @@ private:
 }  // namespace
 
 std::unique_ptr<OutputService> make_sdl_output() {
+    route_alsa_messages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     return std::make_unique<SdlOutput>();
 }

@@ -1,90 +1,109 @@
+// Decoding a whole sound file: the file opened through a 64 KiB buffer, the
+// container recognised from its first bytes (the extension only breaks a
+// tie), and the decoder for it.
 #include <auralith/audio/decode.hpp>
 
-#include <sndfile.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
-#include <vector>
+#include <new>
+
+#include "audio/decode/decoders.hpp"
 
 namespace auralith::audio::decode {
 
+InputFile::~InputFile() {
+    if (file_ != nullptr) std::fclose(file_);
+}
+
+bool InputFile::open(const char* path) {
+    file_ = std::fopen(path, "rb");
+    if (file_ == nullptr) return false;
+    buffer_.resize(65536);
+    std::setvbuf(file_, buffer_.data(), _IOFBF, buffer_.size());
+    return true;
+}
+
+std::size_t InputFile::read(void* dst, std::size_t n) { return n == 0 ? 0 : std::fread(dst, 1, n, file_); }
+
+bool InputFile::seek(std::int64_t offset, int whence) { return fseeko(file_, static_cast<off_t>(offset), whence) == 0; }
+
+std::int64_t InputFile::tell() { return static_cast<std::int64_t>(ftello(file_)); }
+
+std::int64_t InputFile::size() {
+    struct stat st {};
+    if (fstat(fileno(file_), &st) != 0) return -1;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+void append_frames(std::vector<float>& out, std::size_t out_channels, const float* in, std::size_t in_channels,
+                   std::size_t frames) {
+    if (in_channels == out_channels) {
+        out.insert(out.end(), in, in + frames * in_channels);
+        return;
+    }
+    const std::size_t shared = std::min(in_channels, out_channels);
+    const std::size_t base = out.size();
+    out.resize(base + frames * out_channels, 0.0f);
+    for (std::size_t f = 0; f < frames; ++f) {
+        std::copy_n(in + f * in_channels, shared, out.data() + base + f * out_channels);
+    }
+}
+
 namespace {
 
-// The file behind libsndfile's virtual I/O, read through a 64 KiB buffer.
-struct BufferedFile {
-    std::FILE* file = nullptr;
-    std::vector<char> buffer;
-    ~BufferedFile() {
-        if (file != nullptr) std::fclose(file);
+bool starts_with(const std::array<unsigned char, 4>& head, std::size_t got, const char* magic) {
+    return got >= 4 && std::memcmp(head.data(), magic, 4) == 0;
+}
+
+// An ID3v2 tag, or the header of an MPEG audio frame (sync, a version, a
+// layer, a bit rate and a sample rate that are not reserved).
+bool looks_like_mpeg(const std::array<unsigned char, 4>& h, std::size_t got) {
+    if (got >= 3 && h[0] == 'I' && h[1] == 'D' && h[2] == '3') return true;
+    if (got < 4 || h[0] != 0xFF || (h[1] & 0xE0) != 0xE0) return false;
+    const unsigned version = (h[1] >> 3) & 3u, layer = (h[1] >> 1) & 3u;
+    const unsigned bitrate = h[2] >> 4, rate = (h[2] >> 2) & 3u;
+    return version != 1 && layer != 0 && bitrate != 15 && rate != 3;
+}
+
+bool has_mp3_extension(const std::filesystem::path& path) {
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return ext == ".mp3";
+}
+
+DecodeResult decode_opened(InputFile& file, const std::filesystem::path& path, const std::string& shown) {
+    std::array<unsigned char, 4> head{};
+    const std::size_t got = file.read(head.data(), head.size());
+    file.seek(0, SEEK_SET);
+    if (starts_with(head, got, "OggS")) {
+        if (auto vorbis = decode_vorbis(file, shown)) return std::move(*vorbis);
+        file.seek(0, SEEK_SET);
+        return decode_sndfile(file, shown);
     }
-};
-
-sf_count_t vio_length(void* user) {
-    auto* f = static_cast<BufferedFile*>(user);
-    struct stat st {};
-    if (fstat(fileno(f->file), &st) != 0) return -1;
-    return static_cast<sf_count_t>(st.st_size);
+    const bool other_container = starts_with(head, got, "RIFF") || starts_with(head, got, "RIFX") ||
+                                 starts_with(head, got, "RF64") || starts_with(head, got, "FORM") ||
+                                 starts_with(head, got, "fLaC");
+    if (!other_container && (looks_like_mpeg(head, got) || has_mp3_extension(path))) return decode_mp3(file, shown);
+    return decode_sndfile(file, shown);
 }
-
-sf_count_t vio_seek(sf_count_t offset, int whence, void* user) {
-    auto* f = static_cast<BufferedFile*>(user);
-    if (fseeko(f->file, static_cast<off_t>(offset), whence) != 0) return -1;
-    return static_cast<sf_count_t>(ftello(f->file));
-}
-
-sf_count_t vio_read(void* ptr, sf_count_t count, void* user) {
-    auto* f = static_cast<BufferedFile*>(user);
-    if (count <= 0) return 0;
-    return static_cast<sf_count_t>(std::fread(ptr, 1, static_cast<std::size_t>(count), f->file));
-}
-
-sf_count_t vio_write(const void*, sf_count_t, void*) { return 0; }
-
-sf_count_t vio_tell(void* user) {
-    auto* f = static_cast<BufferedFile*>(user);
-    return static_cast<sf_count_t>(ftello(f->file));
-}
-
-struct SndfileCloser {
-    void operator()(SNDFILE* s) const noexcept { sf_close(s); }
-};
-
-constexpr std::size_t kChunkFrames = 4096;
 
 }  // namespace
 
 DecodeResult decode_file(const std::filesystem::path& path) {
     const std::string shown = path.string();
-    BufferedFile file;
-    file.file = std::fopen(path.c_str(), "rb");
-    if (file.file == nullptr) return shown + ": " + std::strerror(errno);
-    file.buffer.resize(65536);
-    std::setvbuf(file.file, file.buffer.data(), _IOFBF, file.buffer.size());
-
-    SF_VIRTUAL_IO io{vio_length, vio_seek, vio_read, vio_write, vio_tell};
-    SF_INFO info{};
-    std::unique_ptr<SNDFILE, SndfileCloser> snd(sf_open_virtual(&io, SFM_READ, &info, &file));
-    if (!snd) return shown + ": " + sf_strerror(nullptr);
-
-    const std::size_t channels = info.channels > 0 ? static_cast<std::size_t>(info.channels) : 1;
-    const std::uint32_t rate = info.samplerate > 0 ? static_cast<std::uint32_t>(info.samplerate) : 44100u;
-
-    // Never sized from info.frames: a damaged stream can claim 2^63 - 1.
-    Sound sound;
-    sound.channels = channels;
-    sound.rate = rate;
-    std::vector<float> chunk(kChunkFrames * channels);
-    for (;;) {
-        const sf_count_t got = sf_readf_float(snd.get(), chunk.data(), static_cast<sf_count_t>(kChunkFrames));
-        // A read error part-way ends the stream with what decoded before it.
-        if (got <= 0) break;
-        sound.samples.insert(sound.samples.end(), chunk.begin(),
-                             chunk.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(got) * channels));
+    InputFile file;
+    if (!file.open(path.c_str())) return shown + ": " + std::strerror(errno);
+    try {
+        return decode_opened(file, path, shown);
+    } catch (const std::bad_alloc&) {
+        // A stream that claims more sound than memory holds.
+        return shown + ": out of memory";
     }
-    return sound;
 }
 
 }  // namespace auralith::audio::decode

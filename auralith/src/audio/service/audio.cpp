@@ -55,6 +55,7 @@ struct Audio::Built {
     std::shared_ptr<AudioClock> clock;
     std::optional<std::string> device_name;
     AudioOptions options;
+    std::unique_ptr<OutputService> output;
 };
 
 namespace {
@@ -71,17 +72,22 @@ Audio::Built Audio::build(OutputMode mode, std::uint32_t sample_rate, const std:
         auto sender = make_channel();
         auto backend = AudioBackend::deviceless(sample_rate, sender, spawn, stage_for(options, sample_rate), options.clock);
         auto clock = backend.clock();
-        return Built{std::move(backend), std::move(sender), std::move(clock), std::nullopt, std::move(options)};
+        return Built{std::move(backend), std::move(sender), std::move(clock), std::nullopt, std::move(options), nullptr};
     };
     if (mode == OutputMode::Paced) return deviceless(true);
     if (mode == OutputMode::FrameClock) return deviceless(false);
 
+    // The output service lives as long as the Audio, even when no device
+    // opened: closing SDL's audio waits up to 100 ms for its ALSA hot-plug
+    // thread, which start-up need not wait for.
     std::unique_ptr<OutputService> service = options.output ? options.output() : nullptr;
     std::optional<backend::OpenedDevice> opened;
     if (service) opened = backend::open_device(*service, device_name);
     if (!opened) {
         logger()->warn("audio: no output device; running without one");
-        return deviceless(true);
+        Built built = deviceless(true);
+        built.output = std::move(service);
+        return built;
     }
     const StreamConfig& config = opened->config.config;
     auto sender = make_channel();
@@ -93,8 +99,7 @@ Audio::Built Audio::build(OutputMode mode, std::uint32_t sample_rate, const std:
         error = "unsupported sample format " + opened->config.format_name;
     } else {
         auto built = service->build_stream(
-            *opened->device, opened->config,
-            make_data_callback(std::move(mixer), config.channels, opened->config.format),
+            *opened->device, opened->config, make_data_callback(mixer, config.channels, opened->config.format),
             [](const std::string& text) { log::get("auralith::audio::backend")->error("audio: stream error: {}", text); });
         if (auto* text = std::get_if<std::string>(&built)) {
             error = "build_output_stream: " + *text;
@@ -106,15 +111,26 @@ Audio::Built Audio::build(OutputMode mode, std::uint32_t sample_rate, const std:
             }
         }
     }
-    mixer.reset();
     if (error) {
         logger()->warn("audio: {}; running without a device", *error);
-        return deviceless(true);
+        // The failed stream has let go of the mixer; at the rate the fallback
+        // runs at, it (and its HRTF stage) serves as it is.
+        if (config.rate == sample_rate && mixer.use_count() == 1) {
+            auto backend = AudioBackend::start_paced(std::move(*mixer), true, options.clock);
+            mixer.reset();
+            return Built{std::move(backend), std::move(sender), std::move(clock), std::nullopt, std::move(options),
+                         std::move(service)};
+        }
+        mixer.reset();
+        Built built = deviceless(true);
+        built.output = std::move(service);
+        return built;
     }
+    mixer.reset();  // the stream's callback owns it now
     const std::string name = opened->device->name().value_or(std::string());
     logger()->info("audio: device {} at {} Hz, {} ch", name, config.rate, config.channels);
     return Built{AudioBackend::device(std::move(stream), clock), std::move(sender), std::move(clock), name,
-                 std::move(options)};
+                 std::move(options), std::move(service)};
 }
 
 Audio::Audio(OutputMode mode, std::uint32_t sample_rate, std::optional<std::string> device_name, SoundLibrary lib,
@@ -122,7 +138,8 @@ Audio::Audio(OutputMode mode, std::uint32_t sample_rate, std::optional<std::stri
     : Audio(build(mode, sample_rate, device_name, std::move(options)), std::move(lib)) {}
 
 Audio::Audio(Built built, SoundLibrary lib)
-    : backend_(std::move(built.backend)),
+    : output_(std::move(built.output)),
+      backend_(std::move(built.backend)),
       library(std::move(lib)),
       options_(std::move(built.options)),
       sender_(std::move(built.sender)),
@@ -140,6 +157,7 @@ Audio::~Audio() {
     last_plays_.clear();
     music_ = Music{};
     backend_.close();
+    output_.reset();
 }
 
 bool Audio::send(AudioCommand command) const { return sender_->send(std::move(command)); }

@@ -1,8 +1,14 @@
 // The spatial stage: per-block update of positioned voices and the three
 // renderers (HRTF effect, built-in binaural, stereo pan).
+#include <pthread.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <numbers>
+#include <thread>
 
 #include "auralith/audio/spatial.hpp"
 #include "auralith/fatal_error.hpp"
@@ -42,7 +48,55 @@ void smooth(float& current, float target, float coef) {
 
 std::size_t line_length(std::uint32_t rate) { return static_cast<std::size_t>(0.002 * rate) + 8; }
 
+// The HRTF's context and HRTF, then the first effects; each failure is
+// logged with the renderer that replaces it. True when the HRTF is ready.
+bool set_up_hrtf(HrtfLibrary& library, std::uint32_t rate, std::vector<std::unique_ptr<HrtfEffect>>& effects,
+                 const std::atomic<bool>& stop) {
+    if (const HrtfStatus s = library.create_context(); s != HrtfStatus::Success) {
+        logger()->warn("audio: HRTF context failed: {}; using built-in binaural", hrtf_status_name(s));
+        return false;
+    }
+    if (const HrtfStatus s = library.create_hrtf(rate, static_cast<std::uint32_t>(kFrames)); s != HrtfStatus::Success) {
+        logger()->warn("audio: HRTF failed: {}; using built-in binaural", hrtf_status_name(s));
+        return false;  // the context goes with the library
+    }
+    for (std::size_t i = 0; i < SpatialRenderer::kPoolAtStart && !stop.load(std::memory_order_relaxed); ++i) {
+        std::unique_ptr<HrtfEffect> effect;
+        if (library.create_effect(effect) != HrtfStatus::Success || !effect) break;
+        effects.push_back(std::move(effect));
+    }
+    logger()->info("audio: HRTF ready ({} effects pooled)", effects.size());
+    return true;
+}
+
 }  // namespace
+
+// A set-up on the "hrtf-load" thread. The thread owns the library and the
+// effects until it sets `done`; after that the rendering context takes them.
+struct SpatialRenderer::Background {
+    std::unique_ptr<HrtfLibrary> library;  // null after a failed set-up
+    std::vector<std::unique_ptr<HrtfEffect>> effects;
+    std::atomic<bool> done{false};
+    std::atomic<bool> stop{false};
+    mutable std::mutex lock;  // for wait_for_hrtf only
+    mutable std::condition_variable finished;
+    std::thread worker;
+
+    void run(std::uint32_t rate) {
+        try {
+            if (!set_up_hrtf(*library, rate, effects, stop)) library.reset();
+        } catch (const std::exception& e) {
+            logger()->error("audio: HRTF set-up stopped: {}; using built-in binaural", e.what());
+            effects.clear();
+            library.reset();
+        }
+        {
+            std::lock_guard guard(lock);
+            done.store(true, std::memory_order_release);
+        }
+        finished.notify_all();
+    }
+};
 
 // ---------------------------------------------------------------------------
 
@@ -64,11 +118,12 @@ void BuiltinBinaural::reset(std::uint32_t rate) {
 
 // ---------------------------------------------------------------------------
 
-SpatialRenderer::SpatialRenderer(std::uint32_t rate, std::unique_ptr<HrtfLibrary> library)
+SpatialRenderer::SpatialRenderer(std::uint32_t rate, std::unique_ptr<HrtfLibrary> library, HrtfSetUp when)
     : rate_(rate), dt_(static_cast<float>(kFrames) / static_cast<float>(rate)) {
-    hrtf_in_.assign(kFrames, 0.0f);
     hrtf_left_.assign(kFrames, 0.0f);
     hrtf_right_.assign(kFrames, 0.0f);
+    fade_from_.assign(2 * kFrames, 0.0f);
+    fade_to_.assign(2 * kFrames, 0.0f);
     slots_.reserve(128);
     free_.reserve(128);
     for (std::size_t i = 0; i < 128; ++i) {
@@ -81,28 +136,50 @@ SpatialRenderer::SpatialRenderer(std::uint32_t rate, std::unique_ptr<HrtfLibrary
         logger()->warn("audio: HRTF needs 44.1/48 kHz output, device is {} Hz; using built-in binaural", rate);
         return;
     }
-    if (const HrtfStatus s = library->create_context(); s != HrtfStatus::Success) {
-        logger()->warn("audio: HRTF context failed: {}; using built-in binaural", hrtf_status_name(s));
-        return;
+    if (when == HrtfSetUp::InBackground) {
+        auto background = std::make_shared<Background>();
+        background->library = std::move(library);
+        try {
+            background->worker = std::thread([background, rate] {
+                pthread_setname_np(pthread_self(), "hrtf-load");
+                background->run(rate);
+            });
+            logger()->info("audio: HRTF loading; positioned voices use the built-in binaural model until it is ready");
+            background_ = std::move(background);
+            hrtf_pending_ = true;
+            return;
+        } catch (const std::system_error&) {
+            library = std::move(background->library);  // no thread to spare: set it up here
+        }
     }
-    if (const HrtfStatus s = library->create_hrtf(rate, static_cast<std::uint32_t>(kFrames));
-        s != HrtfStatus::Success) {
-        logger()->warn("audio: HRTF failed: {}; using built-in binaural", hrtf_status_name(s));
-        return;  // the context goes with the library
-    }
-    library_ = std::move(library);
-    for (std::size_t i = 0; i < kPoolAtStart; ++i) {
-        std::unique_ptr<HrtfEffect> effect;
-        if (library_->create_effect(effect) != HrtfStatus::Success || !effect) break;
-        pool_.push_back(std::move(effect));
-    }
-    logger()->info("audio: HRTF ready ({} effects pooled)", pool_.size());
+    const std::atomic<bool> never{false};
+    if (set_up_hrtf(*library, rate, pool_, never)) library_ = std::move(library);
 }
 
 SpatialRenderer::~SpatialRenderer() {
+    if (background_) {
+        background_->stop.store(true, std::memory_order_relaxed);
+        if (background_->worker.joinable()) background_->worker.join();
+    }
     // Effects go before the library that made them.
     for (auto& s : slots_) s->state.effect.reset();
     pool_.clear();
+}
+
+void SpatialRenderer::wait_for_hrtf() const {
+    if (!background_) return;
+    std::unique_lock guard(background_->lock);
+    background_->finished.wait(guard, [this] { return background_->done.load(std::memory_order_acquire); });
+}
+
+void SpatialRenderer::take_background_hrtf() {
+    if (!hrtf_pending_ || !background_->done.load(std::memory_order_acquire)) return;
+    hrtf_pending_ = false;
+    if (!background_->library) return;
+    // The pool has room for every effect made at start, so nothing here
+    // allocates on the rendering context.
+    for (auto& effect : background_->effects) pool_.push_back(std::move(effect));
+    library_ = std::move(background_->library);
 }
 
 SpatialRenderer::Slot& SpatialRenderer::slot(Handle handle) {
@@ -134,12 +211,15 @@ void SpatialRenderer::return_effect(std::unique_ptr<HrtfEffect> effect) {
 void SpatialRenderer::set_renderer(VoiceSpatial& v, SpatialMode mode) {
     return_effect(std::move(v.effect));
     v.has_builtin = false;
+    v.awaiting_hrtf = false;
     v.renderer = mode;
     if (mode == SpatialMode::Hrtf) {
+        take_background_hrtf();
         v.effect = take_effect();
         if (!v.effect) {
             v.builtin.reset(rate_);
             v.has_builtin = true;
+            v.awaiting_hrtf = hrtf_pending_;
         }
     } else if (mode == SpatialMode::Builtin) {
         v.builtin.reset(rate_);
@@ -221,6 +301,7 @@ void SpatialRenderer::release_voice(Handle voice) {
     Slot& s = slot(voice);
     return_effect(std::move(s.state.effect));
     s.state.has_builtin = false;
+    s.state.awaiting_hrtf = false;
     s.used = false;
     free_.push_back(voice);
 }
@@ -229,6 +310,7 @@ float SpatialRenderer::render_voice(Handle voice, std::span<float> mono, std::sp
                                     const SpatialConfig& config, const Listener& listener) {
     VoiceSpatial& v = slot(voice).state;
     if (mono.size() < kFrames || bus.size() < 2 * kFrames) return v.rear;
+    take_background_hrtf();
     const SourceGeometry g = source_geometry(listener, config.right_handed != 0, v.position);
     v.rear = rear_factor(g);
     update_targets(v, g, config, false);
@@ -242,6 +324,16 @@ float SpatialRenderer::render_voice(Handle voice, std::span<float> mono, std::sp
     }
 
     const std::span<const float> in(mono.data(), kFrames);
+    if (v.awaiting_hrtf) {
+        if (!hrtf_pending_) {
+            v.awaiting_hrtf = false;
+            v.effect = take_effect();
+            if (v.effect) {
+                render_moving_to_hrtf(v, g, config, in, bus);
+                return v.rear;
+            }
+        }
+    }
     if (v.effect && library_) {
         render_hrtf(v, in, bus, v.gain_prev, v.gain);
     } else if (v.has_builtin) {
@@ -262,12 +354,33 @@ void SpatialRenderer::render_hrtf(VoiceSpatial& v, std::span<const float> mono, 
         params.direction = {0.0f, 0.0f, -1.0f};
     }
     params.spatial_blend = v.near;
-    std::copy(mono.begin(), mono.end(), hrtf_in_.begin());
-    v.effect->apply(params, hrtf_in_.data(), hrtf_left_.data(), hrtf_right_.data());
-    for (std::size_t k = 0; k < kFrames; ++k) {
+    v.effect->apply(params, mono.data(), hrtf_left_.data(), hrtf_right_.data());
+    const float* __restrict left = hrtf_left_.data();
+    const float* __restrict right = hrtf_right_.data();
+    float* __restrict out = bus.data();
+    // A 32-bit index keeps the loop in vector registers.
+    for (std::int32_t k = 0; k < static_cast<std::int32_t>(kFrames); ++k) {
         const float g = g0 + (g1 - g0) * static_cast<float>(k) / static_cast<float>(kFrames);
-        bus[2 * k] += g * hrtf_left_[k];
-        bus[2 * k + 1] += g * hrtf_right_[k];
+        out[2 * k] += g * left[k];
+        out[2 * k + 1] += g * right[k];
+    }
+}
+
+// The block a voice moves from its stand-in to the HRTF: both renderings,
+// cross-faded, so the change is neither a gap nor a click.
+void SpatialRenderer::render_moving_to_hrtf(VoiceSpatial& v, const SourceGeometry& geo, const SpatialConfig& config,
+                                           std::span<const float> mono, std::span<float> bus) {
+    std::fill(fade_from_.begin(), fade_from_.end(), 0.0f);
+    std::fill(fade_to_.begin(), fade_to_.end(), 0.0f);
+    render_builtin(v, geo, config, mono, fade_from_, v.gain_prev, v.gain);
+    render_hrtf(v, mono, fade_to_, v.gain_prev, v.gain);
+    v.has_builtin = false;
+    for (std::size_t k = 0; k < kFrames; ++k) {
+        const float t = static_cast<float>(k + 1) / static_cast<float>(kFrames);
+        for (std::size_t c = 0; c < 2; ++c) {
+            const float from = fade_from_[2 * k + c];
+            bus[2 * k + c] += from + (fade_to_[2 * k + c] - from) * t;
+        }
     }
 }
 
@@ -399,7 +512,8 @@ void SpatialRenderer::render_pan(const VoiceSpatial& v, std::span<const float> m
 }
 
 std::unique_ptr<SpatialStage> make_spatial_stage(std::uint32_t rate) {
-    return std::make_unique<SpatialRenderer>(rate, make_sofa_hrtf_library(default_sofa_paths()));
+    return std::make_unique<SpatialRenderer>(rate, make_sofa_hrtf_library(default_sofa_paths()),
+                                             HrtfSetUp::InBackground);
 }
 
 }  // namespace auralith::audio
