@@ -1,10 +1,16 @@
 // Speed of the run's record: generating an act map, writing a late-game run
-// as its saved text, and reading it back with the checks a loaded run gets.
+// as its saved text, and reading it back with the checks a loaded run gets;
+// and of the rooms a late-game run builds: a boss fight's rewards, a shop's
+// stock, an event node, and a fight picked, set up and started.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "core/combat.hpp"
+#include "run/events.hpp"
+#include "run/rewards.hpp"
 #include "run/run.hpp"
+#include "run/shop.hpp"
 
 namespace {
 
@@ -63,5 +69,46 @@ void BM_RunFromJsonValidated(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunFromJsonValidated);
+
+void BM_BossRewards(benchmark::State& state) {
+    const Run r = late_game_run();
+    Combat won;
+    won.kind = CombatKind::Boss;
+    won.defeated = {{"jefe-actualizacion", 1}};
+    for (auto _ : state) {
+        Run run = r;
+        benchmark::DoNotOptimize(run.combat_rewards(won));
+    }
+}
+BENCHMARK(BM_BossRewards);
+
+void BM_ShopStock(benchmark::State& state) {
+    const Run r = late_game_run();
+    for (auto _ : state) {
+        Run run = r;
+        benchmark::DoNotOptimize(ShopStock::generate(run));
+    }
+}
+BENCHMARK(BM_ShopStock);
+
+void BM_PickEvent(benchmark::State& state) {
+    const Run r = late_game_run();
+    for (auto _ : state) {
+        Run run = r;
+        const EventState visit = run.pick_event();
+        benchmark::DoNotOptimize(visit.options(run));
+    }
+}
+BENCHMARK(BM_PickEvent);
+
+void BM_StartRunFight(benchmark::State& state) {
+    const Run r = late_game_run();
+    for (auto _ : state) {
+        Run run = r;
+        const std::vector<std::string_view> group = run.pick_encounter(CombatKind::Normal);
+        benchmark::DoNotOptimize(run.start_combat(group, CombatKind::Normal, false));
+    }
+}
+BENCHMARK(BM_StartRunFight);
 
 }  // namespace

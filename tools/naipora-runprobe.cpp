@@ -1,16 +1,24 @@
 // naipora-runprobe: looks at runs through the run library alone: the saved
-// text of a fresh run, the seeds of a run's random streams, an act map, and a
-// check of every map property over a range of map seeds. A developer tool;
-// not shipped.
+// text of a fresh run, the seeds of a run's random streams, an act map, a
+// check of every map property over a range of map seeds, and what a saved
+// run meets next (the rewards of a won fight, the event of an event node, the
+// stock of a shop). A developer tool; not shipped.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/combat.hpp"
+#include "run/event_resolution.hpp"
+#include "run/events.hpp"
 #include "run/map.hpp"
+#include "run/rewards.hpp"
 #include "run/run.hpp"
+#include "run/shop.hpp"
 
 namespace {
 
@@ -21,7 +29,10 @@ using namespace naipora;
                  "usage: naipora-runprobe new-run --seed N --region espana|latam|ambas --level L\n"
                  "       naipora-runprobe stream --seed N --count K\n"
                  "       naipora-runprobe map MAP_SEED\n"
-                 "       naipora-runprobe map-check --seeds A-B\n");
+                 "       naipora-runprobe map-check --seeds A-B\n"
+                 "       naipora-runprobe rewards normal|elite|boss RUN_FILE\n"
+                 "       naipora-runprobe event RUN_FILE\n"
+                 "       naipora-runprobe shop RUN_FILE\n");
     std::exit(2);
 }
 
@@ -178,6 +189,118 @@ int map_check(int argc, char** argv) {
     return c.violations == 0 ? 0 : 1;
 }
 
+// ---------------------------------------------------------------------------
+// What a saved run meets next
+
+// The run saved in the file (the text of `Run::to_json`), checked as a loaded
+// run is; a text that is no saved run ends the program.
+Run load_run(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::optional<Run> run = in ? Run::from_json(text.str()) : std::nullopt;
+    if (!run || !run::validate_loaded_run(*run)) {
+        std::fprintf(stderr, "naipora-runprobe: %s holds no saved run\n", path);
+        std::exit(1);
+    }
+    return *run;
+}
+
+std::string joined(const std::vector<std::string_view>& ids) {
+    std::string s;
+    for (const std::string_view id : ids) {
+        if (!s.empty()) s += ' ';
+        s += id;
+    }
+    return s;
+}
+
+void print_streams(const Run& run) { std::printf("rng_calls %llu\n", static_cast<unsigned long long>(run.rng_calls)); }
+
+// As the run flow does on a fight node: the encounter, the fight's set-up,
+// then the rewards of the fight won with its whole group beaten.
+int rewards(int argc, char** argv) {
+    if (argc != 4) usage();
+    const std::string_view k = argv[2];
+    CombatKind kind = CombatKind::Normal;
+    if (k == "elite") kind = CombatKind::Elite;
+    else if (k == "boss") kind = CombatKind::Boss;
+    else if (k != "normal") usage();
+    Run run = load_run(argv[3]);
+    const std::vector<std::string_view> group = run.pick_encounter(kind);
+    const CombatSetup setup = run.combat_setup(group, kind, false);
+    Combat fight;
+    fight.kind = kind;
+    for (const std::string_view id : group) fight.defeated.push_back({id, 1});
+    const Rewards w = run.combat_rewards(fight);
+    std::printf("encounter %s\n", joined(group).c_str());
+    std::printf("fight-seed %llu\n", static_cast<unsigned long long>(setup.seed));
+    std::printf("gold %d\n", w.gold);
+    std::printf("cards %s\n", joined(w.cards).c_str());
+    for (const RecruitOffer& o : w.recruits)
+        std::printf("recruit %s %s %u\n", std::string(o.card).c_str(), std::string(o.enemy).c_str(),
+                    unsigned{o.variant});
+    if (w.relic) std::printf("relic %s\n", std::string(*w.relic).c_str());
+    if (w.boss) {
+        std::printf("boss-relics %s\n", joined(w.boss->boss_relics).c_str());
+        std::printf("legend %s\n", std::string(w.boss->legend.value_or("-")).c_str());
+    }
+    if (w.potion) std::printf("potion %s\n", std::string(*w.potion).c_str());
+    std::printf("potion-chance %u\n", run.potion_chance);
+    print_streams(run);
+    return 0;
+}
+
+std::string input_text(const EventInput& in) {
+    if (const auto* n = std::get_if<event_input::Number>(&in))
+        return "number " + std::to_string(n->min) + "-" + std::to_string(n->max);
+    if (const auto* o = std::get_if<event_input::Objects>(&in)) return "objects " + std::to_string(o->count);
+    if (const auto* b = std::get_if<event_input::Bus>(&in)) return "bus " + std::to_string(b->stops);
+    return "direct";
+}
+
+int event(int argc, char** argv) {
+    if (argc != 3) usage();
+    Run run = load_run(argv[2]);
+    const EventState v = run.pick_event();
+    std::string route;
+    for (const std::uint8_t r : v.route) route += std::to_string(r);
+    std::printf("event %s variant %u\n", v.id.c_str(), unsigned{v.variant});
+    std::printf("floors %u floor %u\n", v.floors, v.floor);
+    std::printf("route %s stop %u\n", route.c_str(), v.stop_number);
+    std::printf("cans %u%u%u boxes %u%u%u\n", unsigned{v.cans[0]}, unsigned{v.cans[1]}, unsigned{v.cans[2]},
+                unsigned{v.boxes[0]}, unsigned{v.boxes[1]}, unsigned{v.boxes[2]});
+    for (const EventOption& o : v.options(run)) {
+        std::string values;
+        for (const NamedValue& nv : o.values) {
+            values += ' ';
+            values += nv.name;
+            values += '=';
+            values += std::to_string(nv.value);
+        }
+        std::printf("option %s %s%s%s\n", o.key.c_str(), input_text(o.input).c_str(), values.c_str(),
+                    o.available ? "" : " unavailable");
+    }
+    print_streams(run);
+    return 0;
+}
+
+int shop(int argc, char** argv) {
+    if (argc != 3) usage();
+    Run run = load_run(argv[2]);
+    const ShopStock stock = ShopStock::generate(run);
+    std::printf("entry-fee %d gold %d\n", stock.entry_fee, run.gold);
+    for (const auto& [name, items] : {std::pair{"card", &stock.cards}, std::pair{"relic", &stock.relics},
+                                      std::pair{"potion", &stock.potions}})
+        for (const ShopItem& i : *items)
+            std::printf("%s %s %d pay %d\n", name, std::string(i.id).c_str(), i.price,
+                        run::price_to_pay(run, stock, i.price));
+    const std::int32_t removal = run::removal_price(run);
+    std::printf("removal %d pay %d\n", removal, run::price_to_pay(run, stock, removal));
+    print_streams(run);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,5 +310,8 @@ int main(int argc, char** argv) {
     if (command == "stream") return streams(argc, argv);
     if (command == "map") return show_map(argc, argv);
     if (command == "map-check") return map_check(argc, argv);
+    if (command == "rewards") return rewards(argc, argv);
+    if (command == "event") return event(argc, argv);
+    if (command == "shop") return shop(argc, argv);
     usage();
 }

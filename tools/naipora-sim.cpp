@@ -327,60 +327,6 @@ int play_transcript(const Options& o) {
 // ---------------------------------------------------------------------------
 // Fuzzing
 
-bool card_built(const CardDef& d) {
-    namespace cc = content::cards;
-    return d.play != &cc::play_unimplemented && d.on_trigger != &cc::trigger_unimplemented &&
-           d.on_choice != &cc::choice_unimplemented;
-}
-
-// A potion is built when using it on a scratch fight does not stop with "unimplemented".
-bool potion_built(const PotionDef& d) {
-    if (d.on_use == nullptr) return true;
-    try {
-        CombatSetup s = base_setup();
-        s.enemies = {"prueba"};
-        Combat scratch = Combat::create(std::move(s));
-        d.on_use(scratch, d, std::optional<std::size_t>(0));
-        if (scratch.pending && d.on_choice != nullptr) {
-            if (const auto* cands = choice_candidates(*scratch.pending)) d.on_choice(scratch, d, *cands);
-        }
-    } catch (const auralith::FatalError& e) {
-        if (std::string_view(e.what()).starts_with("unimplemented ")) return false;
-    }
-    return true;
-}
-
-// A relic is built when none of its events, sent on a scratch fight, stops
-// with "unimplemented" (a built hook may still hand out cards not built yet).
-bool relic_built(const RelicDef& d) {
-    const std::vector<RelicEvent> all = {
-        relic_event::CombatStart{},     relic_event::TurnStart{1},          relic_event::AfterDraw{1},
-        relic_event::TurnEnd{1},        relic_event::CardPlayed{CardType::Ataque, 0, "toque-baston"},
-        relic_event::PlayerLostHp{3},   relic_event::EnemySaturation{0},   relic_event::PerfectBlock{},
-        relic_event::Victory{},
-    };
-    for (const RelicEvent& e : all) {
-        try {
-            CombatSetup s = base_setup();
-            s.enemies = {"prueba"};
-            s.deck = {{"toque-baston", false}};
-            s.relics = {{std::string(d.id), 0}};
-            Combat scratch = Combat::create(std::move(s));
-            scratch.turn = 1;
-            if (!scratch.relics.empty()) d.on_event(scratch, 0, e);
-            // Cards the hook handed out must be playable too.
-            for (const auto* pile : {&scratch.hand, &scratch.draw_pile, &scratch.discard_pile})
-                for (const CombatCard& card : *pile) {
-                    const CardDef* row = content::cards::card_def(card.id);
-                    if (row == nullptr || !card_built(*row)) return false;
-                }
-        } catch (const auralith::FatalError& err) {
-            if (std::string_view(err.what()).starts_with("unimplemented ")) return false;
-        }
-    }
-    return true;
-}
-
 struct Pools {
     std::vector<std::string_view> cards, relics, potions;
     std::vector<std::pair<CombatKind, content::enemies::EncounterGroup>> encounters;
@@ -389,13 +335,13 @@ struct Pools {
 Pools pools(std::uint8_t act) {
     Pools p;
     const auto& t = content::tables();
+    // Special cards (noise, statuses, curses, generated cards) reach fights
+    // through enemies, relics and powers, not decks.
     for (const auto& group : t.card_groups)
         for (const CardDef& d : group)
-            if (card_built(d) && d.rarity != CardRarity::Special) p.cards.push_back(d.id);
-    for (const RelicDef& r : t.relics)
-        if (relic_built(r)) p.relics.push_back(r.id);
-    for (const PotionDef& d : t.potions)
-        if (potion_built(d)) p.potions.push_back(d.id);
+            if (d.rarity != CardRarity::Special) p.cards.push_back(d.id);
+    for (const RelicDef& r : t.relics) p.relics.push_back(r.id);
+    for (const PotionDef& d : t.potions) p.potions.push_back(d.id);
     for (CombatKind k : {CombatKind::Normal, CombatKind::Elite, CombatKind::Boss})
         for (auto& g : content::enemies::encounters(act, k)) p.encounters.emplace_back(k, g);
     if (p.encounters.empty()) p.encounters.push_back({CombatKind::Normal, {"prueba-atacante"}});

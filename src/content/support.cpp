@@ -36,8 +36,6 @@ void heal_enemy(Combat& c, std::size_t i, std::int32_t n) {
     c.push_event(combat_event::Healed{amount, e.hp, enemy_ref(i)});
 }
 
-void unimplemented(std::string_view id) { auralith::fatal("unimplemented " + std::string(id)); }
-
 std::int32_t player_loses_hp_directly(Combat& c, std::int32_t amount) {
     const std::int32_t lost = c.player_lose_hp(amount);
     if (lost == 0) return 0;
@@ -60,6 +58,23 @@ void into_draw_pile_and_shuffle(Combat& c, std::vector<CombatCard>& pile) {
 void hand_into_draw_pile_and_shuffle(Combat& c) { into_draw_pile_and_shuffle(c, c.hand); }
 
 void discard_into_draw_pile_and_shuffle(Combat& c) { into_draw_pile_and_shuffle(c, c.discard_pile); }
+
+std::vector<std::uint32_t> pile_instances(const std::vector<CombatCard>& pile) {
+    std::vector<std::uint32_t> out;
+    out.reserve(pile.size());
+    for (const CombatCard& card : pile) out.push_back(card.instance);
+    return out;
+}
+
+void grant_eco(Combat& c) { c.apply_status(player_ref(), Status::Eco, 1); }
+
+void grant_pasa_de_largo(Combat& c) { c.apply_status(player_ref(), Status::PasaDeLargo, 1); }
+
+void raise_doble_dano(Combat& c, std::int32_t by) {
+    const std::int32_t now = std::max(0, saturate_add(c.player_status(Status::DobleDano), by));
+    c.set_status(player_ref(), Status::DobleDano, now);
+    c.push_event(combat_event::StatusChanged{Status::DobleDano, by, now, player_ref()});
+}
 
 std::optional<std::string_view> last_played_card_id(const Combat& c) {
     for (auto it = c.events.rbegin(); it != c.events.rend(); ++it) {

@@ -111,12 +111,23 @@ std::int32_t player_loses_hp_directly(Combat& c, std::int32_t amount);
 // The discard pile goes, in order, to the end of the draw pile; the draw pile
 // is shuffled and Reshuffled is pushed, also when the discard pile was empty.
 void discard_into_draw_pile_and_shuffle(Combat& c);
-// Shared by the dead-or-wrong-card hooks: "unimplemented <id>".
-[[noreturn]] void unimplemented(std::string_view id);
 
 // The hand goes, in hand order, to the end of the draw pile; the draw pile is
 // shuffled with the fight's shuffle and Reshuffled is pushed.
 void hand_into_draw_pile_and_shuffle(Combat& c);
+// The instances of a pile's cards, in pile order (a list to walk while the
+// pile itself changes).
+std::vector<std::uint32_t> pile_instances(const std::vector<CombatCard>& pile);
+
+// Effects a card and a potion share; their hooks' signatures differ, so each
+// calls the one body.
+void grant_eco(Combat& c);            // "eco-pasillo", potion "eco"
+void grant_pasa_de_largo(Combat& c);  // "bicho-conductor", potion "pasa-de-largo"
+// The player's doble-dano raised by `by`, written directly so it is not a
+// fresh debuff of this turn, with its StatusChanged ("bicho-semaforo",
+// potion "doble-dano").
+void raise_doble_dano(Combat& c, std::int32_t by);
+
 // The card id of the newest CardPlayed event in the log, if any.
 std::optional<std::string_view> last_played_card_id(const Combat& c);
 

@@ -38,6 +38,11 @@ struct CombatSetup {
     Region region = Region::Ambas;
     std::uint8_t act = 1;
     std::uint8_t desesperacion = 0;
+
+    // `CombatSetup::new`: the placeholder set-up of a fight outside a run
+    // (the starter deck, 70 hp, 99 gold, seed 1). Defined with the run's
+    // fights, which own the starter deck.
+    static CombatSetup for_enemies(std::vector<std::string> enemies);
 };
 
 }  // namespace naipora

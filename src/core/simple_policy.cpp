@@ -7,6 +7,10 @@
 
 namespace naipora {
 
+namespace {
+constexpr std::uint32_t kMaxPlaysPerTurn = 200;
+}  // namespace
+
 PolicyMove simple_policy_step(Combat& c) {
     if (c.pending) {
         if (const auto* cands = choice_candidates(*c.pending)) {
@@ -24,6 +28,12 @@ PolicyMove simple_policy_step(Combat& c) {
         }
         c.answer_question(0);
         return PolicyMove::Answer;
+    }
+    // Some decks can play forever inside one turn (two cards that bring each
+    // other back); past this many plays the policy ends the turn instead.
+    if (c.cards_this_turn >= kMaxPlaysPerTurn) {
+        c.end_turn();
+        return PolicyMove::EndedTurn;
     }
     const auto living = c.living_enemies();
     std::optional<std::size_t> first;

@@ -13,7 +13,7 @@ enum class PolicyMove : std::uint8_t {
     Rhythm = 1,    // answered a rhythm request with every hit blocked
     Answer = 2,    // answered a question with 0
     Played = 3,    // played the first playable card, on the first living enemy if it needs a target
-    EndedTurn = 4, // nothing playable: ended the turn
+    EndedTurn = 4, // nothing playable, or 200 plays this turn: ended the turn
 };
 
 // Makes one call on the fight; its events are left for the caller.

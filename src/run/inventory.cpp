@@ -14,7 +14,6 @@ namespace naipora {
 
 namespace {
 
-constexpr std::uint8_t kAnyType = 255;
 constexpr std::uint32_t kBaseSlots = 3;
 constexpr std::array<std::string_view, 4> SLOT_RELICS = {"bolsillo-extra", "estuche", "kit-supervivencia",
                                                          "lista-favoritos"};
@@ -42,14 +41,14 @@ std::vector<std::size_t> Run::upgradable_cards(std::uint8_t card_type) const {
         if (def == nullptr || def->card_type == CardType::Estado || def->card_type == CardType::Maldicion ||
             def->rarity == CardRarity::Special)
             continue;
-        if (card_type != kAnyType && static_cast<std::uint8_t>(def->card_type) != card_type) continue;
+        if (card_type != run::ANY && static_cast<std::uint8_t>(def->card_type) != card_type) continue;
         indices.push_back(i);
     }
     return indices;
 }
 
 bool Run::upgrade_card(std::size_t index) {
-    const auto candidates = upgradable_cards(kAnyType);
+    const auto candidates = upgradable_cards(run::ANY);
     if (std::find(candidates.begin(), candidates.end(), index) == candidates.end()) return false;
     deck[index].upgraded = true;
     return true;

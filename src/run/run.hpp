@@ -23,6 +23,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "auralith/wyrand.hpp"
@@ -30,6 +31,20 @@
 #include "run/map.hpp"
 
 namespace naipora {
+
+struct Combat;
+enum class RelicTier : std::uint8_t;
+// Declared with their concepts: run/rewards.hpp, run/events.hpp,
+// run/event_resolution.hpp, run/shop.hpp.
+struct Rewards;
+struct EventState;
+struct EventResult;
+struct EventStep;
+struct ShopStock;
+enum class ShopError : std::uint8_t;
+// What a shop action gives: the thing bought, or why it was refused.
+template <class T>
+using ShopResult = std::variant<T, ShopError>;
 
 enum class RunState : std::uint8_t { Map = 0, InRoom = 1, BossReward = 2, Won = 3, Lost = 4 };
 inline constexpr std::array<std::string_view, 5> RUN_STATE_NAMES = {"Map", "InRoom", "BossReward", "Won", "Lost"};
@@ -126,11 +141,69 @@ struct Run {
     std::int32_t gold_with_bonus(std::int32_t gold) const;
     // Hit points healed, or nothing when no potion was used.
     std::optional<std::int32_t> use_potion_on_map(std::size_t index);
+
+    // ---- fights (fights.cpp) ----
+    // The group to fight: the least fought of the act's pool, one stream.
+    // Outside boss fights its distinct ids join `fought`.
+    std::vector<std::string_view> pick_encounter(CombatKind kind);
+    // The fight's set-up from the run; one stream for the fight seed.
+    CombatSetup combat_setup(std::span<const std::string_view> enemies, CombatKind kind, bool auto_rhythm);
+    // Builds and starts the fight with the ladder's and the events' pending
+    // modifiers; records the enemies met.
+    Combat start_combat(std::span<const std::string_view> enemies, CombatKind kind, bool auto_rhythm);
+
+    // ---- rewards and random offers (rewards.cpp) ----
+    // Everything a won fight gives; adds its gold to the run at once.
+    Rewards combat_rewards(const Combat& combat);
+    // Up to `count` distinct card offers; one stream.
+    std::vector<std::string_view> card_choices(CombatKind kind, std::size_t count);
+    // Offerable cards in table order; run::ANY for any rarity or type.
+    std::vector<std::string_view> offer_candidates(std::uint8_t rarity, std::uint8_t card_type) const;
+    // One stream, only when some card can be offered.
+    std::optional<std::string_view> random_card(std::uint8_t rarity);
+    // A relic the run does not hold; always one stream.
+    std::optional<std::string_view> random_relic(std::span<const RelicTier> tiers);
+
+    // ---- events (events.cpp, event_resolution.cpp) ----
+    // The event of an event node and its visit record; two streams.
+    EventState pick_event();
+    // The effects an event option applies, each appending its outcome.
+    void event_gold(EventResult& result, std::int32_t delta);
+    void event_hp(EventResult& result, std::int32_t delta);
+    void event_gain_card(EventResult& result, std::string_view id);
+    void event_random_card(EventResult& result, std::uint8_t rarity);
+    void event_random_curse(EventResult& result);
+    void event_random_relic(EventResult& result);
+    void event_gain_relic(EventResult& result, std::string_view id);
+    void event_fight(EventResult& result);
+    void add_next_saturation(EventResult& result, std::int32_t n);
+    void add_next_energy(EventResult& result, std::int32_t n);
+    void add_next_vulnerable(EventResult& result);
+    // The card an event's upgrade step lets the player pick.
+    bool event_upgrade_card(const EventStep& step, std::size_t index);
+
+    // ---- shop (shop.cpp) ----
+    // A price under the ladder and the coupon, saturated to 32 bits.
+    std::int32_t shop_price(std::int64_t base) const;
+    ShopResult<std::string_view> buy_card(ShopStock& stock, std::size_t index);
+    ShopResult<std::string_view> buy_potion(ShopStock& stock, std::size_t index);
+    ShopResult<std::string_view> buy_relic(ShopStock& stock, std::size_t index);
+    ShopResult<DeckCard> shop_remove_card(ShopStock& stock, std::size_t deck_index);
 };
 
 inline constexpr std::size_t RECRUIT_LIMIT = 5;
 
 namespace run {
+
+// "Any rarity" or "any card type" where an operation takes either.
+inline constexpr std::uint8_t ANY = 255;
+
+// The region rule of content rows: 0 belongs to every run, 1 to runs of
+// `Espana`, 2 to runs of `Latam`; a run of `Ambas` admits every row.
+constexpr bool region_admits(Region run_region, std::uint8_t row_region) {
+    if (row_region == 0 || run_region == Region::Ambas) return true;
+    return (row_region == 1 && run_region == Region::Espana) || (row_region == 2 && run_region == Region::Latam);
+}
 
 // The deck of a fresh run, in order; also the deck of fights outside a run.
 std::span<const std::string_view> starter_deck();

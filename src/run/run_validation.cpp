@@ -64,6 +64,7 @@ bool validate_loaded_run(Run& run) {
     run.hp = std::clamp(run.hp, 1, run.max_hp);
     run.gold = std::max(run.gold, 0);
     run.desesperacion = std::min(run.desesperacion, DESESPERACION_MAX);
+    run.potion_chance = std::min(run.potion_chance, 100u);
     return true;
 }
 

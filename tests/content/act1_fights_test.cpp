@@ -1,5 +1,5 @@
 // Every act 1 encounter played to its end with random legal moves, decks of
-// the built cards and random relics, checking the fight's invariants after
+// random cards and random relics, checking the fight's invariants after
 // every call.
 #include <gtest/gtest.h>
 
@@ -16,14 +16,14 @@ namespace {
 
 using namespace naipora::testing;
 
-const std::vector<std::string> kBuiltCards = {
-    "toque-baston", "paciencia",     "control",   "decir-todo",    "ruido",           "ruido-cadena",
-    "explicar",     "zanja",         "suscripcion", "contrasena-olvidada", "contrasena-rar", "pedestal",
-    "consejo-grupo", "reenvio",      "baston-plegable", "hacerte-ocupado", "paciencia-santo",
-};
-
-bool built(std::string_view card_id) {
-    return content::cards::card_def_or_panic(card_id).play != &content::cards::play_unimplemented;
+// Every card a deck can hold: special cards reach fights through enemies,
+// relics and powers.
+std::vector<std::string_view> deck_cards() {
+    std::vector<std::string_view> out;
+    for (const auto& group : content::cards::CARD_GROUPS)
+        for (const CardDef& row : group)
+            if (row.rarity != CardRarity::Special) out.push_back(row.id);
+    return out;
 }
 
 // A failed invariant, or nothing.
@@ -78,11 +78,11 @@ FightResult play_random_fight(const std::vector<std::string_view>& group, std::u
     auralith::Wyrand rng(seed * 7919 + 13);
     FightSpec spec;
     for (const std::string_view id : group) spec.enemies.emplace_back(id);
+    static const std::vector<std::string_view> kDeckCards = deck_cards();
     const std::uint64_t cards = 8 + rng.below_u64(8);
-    for (std::uint64_t k = 0; k < cards; ++k) spec.deck.push_back(kBuiltCards[rng.below_u64(kBuiltCards.size())]);
+    for (std::uint64_t k = 0; k < cards; ++k) spec.deck.emplace_back(kDeckCards[rng.below_u64(kDeckCards.size())]);
     for (const RelicDef& r : content::relics::RELICS) {
-        // "grabadora" hands out a card of a set not built yet.
-        if (r.id != "grabadora" && rng.below_u32(6) == 0) spec.relics.emplace_back(r.id);
+        if (rng.below_u32(6) == 0) spec.relics.emplace_back(r.id);
     }
     spec.seed = seed;
     spec.region = static_cast<Region>(rng.below_u32(3));
@@ -97,8 +97,7 @@ FightResult play_random_fight(const std::vector<std::string_view>& group, std::u
             continue;
         }
         std::vector<std::uint32_t> playable;
-        for (const CombatCard& card : c.hand)
-            if (built(card.id)) playable.push_back(card.instance);
+        for (const CombatCard& card : c.hand) playable.push_back(card.instance);
         if (playable.empty() || rng.below_u32(5) == 0) {
             c.end_turn();
             continue;

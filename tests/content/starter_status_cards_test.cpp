@@ -1,7 +1,6 @@
 // The starter, noise, status and curse cards played or triggered in a fight.
 #include <gtest/gtest.h>
 
-#include "auralith/fatal_error.hpp"
 #include "content/cards/cards.hpp"
 #include "fight_helpers.hpp"
 
@@ -11,16 +10,9 @@ namespace {
 using namespace naipora::testing;
 namespace ev = combat_event;
 
-CardPlay play_of(std::string_view id, std::optional<std::size_t> target, std::uint8_t upgraded = 0,
-                 std::uint32_t instance = 900) {
-    return CardPlay{target, &content::cards::card_def_or_panic(id), instance, upgraded};
-}
-void play(Combat& c, const CardPlay& p) { p.def->play(c, p); }
-
 // A card of this id on top of the draw pile, then drawn.
 std::uint32_t draw_new(Combat& c, std::string_view id, std::uint8_t upgraded = 0) {
-    const std::uint32_t inst = c.next_card_id++;
-    c.draw_pile.push_back(CombatCard{.id = id, .instance = inst, .upgraded = upgraded});
+    const std::uint32_t inst = put(c, id, Pile::Draw, upgraded);
     c.draw(1);
     return inst;
 }
@@ -216,27 +208,6 @@ TEST(StatusCards, ConsejoGrupoAndReenvio) {
     const std::uint64_t before = c.rng;
     play(c, play_of("reenvio", std::nullopt));
     EXPECT_EQ(c.rng, before) << "no living enemy: no draw and no hit";
-}
-
-TEST(Cards, BehaviourNotBuiltYetStopsTheProgram) {
-    Combat c = make_fight({.enemies = {"prueba"}});
-    try {
-        play(c, play_of("barrido-baston", std::nullopt));
-        FAIL() << "no fatal error";
-    } catch (const auralith::FatalError& e) {
-        EXPECT_STREQ(e.what(), "unimplemented barrido-baston");
-    }
-    // So do the potions' effects.
-    const PotionDef& bloqueo = content::potions::potion_def_or_panic("bloqueo");
-    try {
-        bloqueo.on_use(c, bloqueo, std::nullopt);
-        FAIL() << "no fatal error";
-    } catch (const auralith::FatalError& e) {
-        EXPECT_STREQ(e.what(), "unimplemented bloqueo");
-    }
-    // The cards that share the block of "paciencia" are built with it.
-    play(c, play_of("paciencia-santo", std::nullopt));
-    EXPECT_EQ(c.block, 20);
 }
 
 }  // namespace

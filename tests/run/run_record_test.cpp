@@ -358,6 +358,11 @@ TEST(RunRecord, ValidationRepairsValuesOutOfRange) {
         EXPECT_EQ(r.gold, c.want_gold);
         EXPECT_EQ(r.desesperacion, c.want_level);
     }
+    // The potion chance moves within 0 to 100.
+    naipora::Run chance = walking_run();
+    chance.potion_chance = UINT32_MAX;
+    ASSERT_TRUE(run::validate_loaded_run(chance));
+    EXPECT_EQ(chance.potion_chance, 100u);
     // The reader itself keeps what it read.
     std::string text = walking_run().to_json();
     text.replace(text.find("\"gold\":99"), 9, "\"gold\":-5");

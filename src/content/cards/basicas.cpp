@@ -16,13 +16,6 @@ using namespace naipora::content::support;
 
 namespace {
 
-// A trigger hook has no CardPlay: it reads its own row with its card's
-// upgraded flag (not upgraded when the card cannot be found).
-std::int32_t own_value(const Combat& c, std::uint32_t instance, std::string_view id, std::string_view name) {
-    const CombatCard* card = c.find_card(instance);
-    return card_def_or_panic(id).value(name, card != nullptr ? card->upgraded : 0);
-}
-
 // ---------------------------------------------------------------- starter cards
 
 void strike_target_if_any(Combat& c, const CardPlay& p) {  // toque-baston
@@ -44,10 +37,8 @@ void draw_then_raise_saturation(Combat& c, const CardPlay& p) {  // decir-todo
 // counter), else the first enemy asking a question, else the play's target.
 void explain_to_asker(Combat& c, const CardPlay& p) {
     std::optional<std::size_t> who;
-    const auto in_play = std::find_if(c.in_play.begin(), c.in_play.end(),
-                                      [&](const CombatCard& card) { return card.instance == p.instance; });
-    if (in_play != c.in_play.end() && in_play->counter >= 1) {
-        const auto giver = static_cast<std::size_t>(in_play->counter - 1);
+    if (const CombatCard* card = in_play_card(c, p.instance); card != nullptr && card->counter >= 1) {
+        const auto giver = static_cast<std::size_t>(card->counter - 1);
         if (giver < c.enemies.size() && c.enemies[giver].alive != 0) who = giver;
     }
     if (!who) {
@@ -65,12 +56,7 @@ void explain_to_asker(Combat& c, const CardPlay& p) {
     if (!who) return;
     const std::size_t e = *who;
     const std::int32_t curacion = p.value("curacion");
-    if (curacion > 0) {
-        Enemy& enemy = c.enemy_at(e);
-        const std::int32_t amount = std::max(0, std::min(curacion, saturate_add(enemy.max_hp, -enemy.hp)));
-        enemy.hp = saturate_add(enemy.hp, amount);
-        c.push_event(combat_event::Healed{amount, enemy.hp, enemy_ref(e)});
-    }
+    if (curacion > 0) heal_enemy(c, e, curacion);
     c.apply_status(enemy_ref(e), Status::Aturdido, 1);
     c.enemy_at(e).def->react(c, e, enemy_event::Explained{});
 }
@@ -127,17 +113,6 @@ namespace kw = keyword;
 }  // namespace
 
 void gain_block_from_card(Combat& c, const CardPlay& p) { c.player_gain_block(p.value("bloqueo")); }
-
-void play_unimplemented(Combat&, const CardPlay& p) { unimplemented(p.def->id); }
-
-void trigger_unimplemented(Combat& c, std::uint32_t instance, CardTrigger) {
-    const CombatCard* card = c.find_card(instance);
-    unimplemented(card != nullptr ? card->id : std::string_view("card"));
-}
-
-void choice_unimplemented(Combat&, const CardPlay& p, const std::vector<std::uint32_t>&) {
-    unimplemented(p.def->id);
-}
 
 constexpr CardDef STARTER_CARDS[10] = {
     {.id = "toque-baston", .cost = 1, .card_type = T::Ataque, .rarity = R::Starter, .needs_target = true,

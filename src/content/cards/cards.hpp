@@ -39,12 +39,37 @@ std::optional<std::int32_t> card_counter_param(const CombatCard& card, std::stri
 // (any other value) "extra-auto".
 std::int32_t rhythm_bonus(const CardDef& row, std::uint8_t upgraded, RhythmHit hit);
 
-// Play functions shared across the groups.
-void gain_block_from_card(Combat& c, const CardPlay& p);  // player_gain_block("bloqueo")
+// ---- what the play, trigger and choice functions share
 
-// Behaviour not built yet: fatal "unimplemented <id>" when used.
-void play_unimplemented(Combat& c, const CardPlay& p);
-void trigger_unimplemented(Combat& c, std::uint32_t instance, CardTrigger t);
-void choice_unimplemented(Combat& c, const CardPlay& p, const std::vector<std::uint32_t>& picks);
+// A trigger hook has no CardPlay: it reads its own row's value with its card's
+// upgraded flag (not upgraded when the card cannot be found).
+std::int32_t own_value(const Combat& c, std::uint32_t instance, std::string_view id, std::string_view name);
+// The card being resolved, found in `Combat.in_play` by instance; null when it
+// is not there (a replay from outside the normal play).
+CombatCard* in_play_card(Combat& c, std::uint32_t instance);
+// The play's target. Each set words its own fatal error for a missing one:
+// the first and second sets "attack without target" (skills included), the
+// room, bicho and leyenda cards "card without target".
+std::size_t attack_target(const CardPlay& p);
+std::size_t card_target(const CardPlay& p);
+// The cards played this turn before the one resolving (the play counter
+// already counts it); 0 when nothing was counted.
+std::uint32_t earlier_cards_this_turn(const Combat& c);
+// Asks the player to pick cards for this play (its continuation is the
+// card's `on_choice`); the fight waits for the answer.
+void ask_for_cards(Combat& c, const CardPlay& p, std::vector<std::uint32_t> candidates, std::string_view prompt,
+                   std::uint64_t min, std::uint64_t max);
+
+// ---- play functions shared across the groups
+void gain_block_from_card(Combat& c, const CardPlay& p);   // player_gain_block("bloqueo")
+void strike_target(Combat& c, const CardPlay& p);          // audio-un-segundo, bloquear-reportar, toque-firme
+void strike_target_twice(Combat& c, const CardPlay& p);    // choque-bastones, doble-toque
+void power_of_bloqueo(Combat& c, const CardPlay& p);       // its own id as a power of "bloqueo"
+void power_of_dano(Combat& c, const CardPlay& p);          // its own id as a power of "dano"
+void power_of_one(Combat& c, const CardPlay& p);           // its own id as a power of 1
+void energy_next_turn(Combat& c, const CardPlay& p);       // "energia" of energia-siguiente
+// A power of 1 whose upgraded "energia" also grows a fight counter the rules
+// turn into energy (tiflotecnologia-punta, rutina-siempre).
+void power_with_energy_counter(Combat& c, const CardPlay& p, std::string_view counter);
 
 }  // namespace naipora::content::cards

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string_view>
 
+#include "auralith/fatal_error.hpp"
 #include "content/cards/cards.hpp"
 
 namespace naipora::content::cards {
@@ -27,6 +28,34 @@ std::int32_t rhythm_bonus(const CardDef& row, std::uint8_t upgraded, RhythmHit h
         case RhythmHit::Missed: return 0;
         default: return row.value("extra-auto", upgraded);
     }
+}
+
+std::int32_t own_value(const Combat& c, std::uint32_t instance, std::string_view id, std::string_view name) {
+    const CombatCard* card = c.find_card(instance);
+    return card_def_or_panic(id).value(name, card != nullptr ? card->upgraded : 0);
+}
+
+CombatCard* in_play_card(Combat& c, std::uint32_t instance) {
+    for (CombatCard& card : c.in_play)
+        if (card.instance == instance) return &card;
+    return nullptr;
+}
+
+std::size_t attack_target(const CardPlay& p) {
+    if (!p.target) auralith::fatal("attack without target");
+    return *p.target;
+}
+
+std::size_t card_target(const CardPlay& p) {
+    if (!p.target) auralith::fatal("card without target");
+    return *p.target;
+}
+
+std::uint32_t earlier_cards_this_turn(const Combat& c) { return c.cards_this_turn == 0 ? 0 : c.cards_this_turn - 1; }
+
+void ask_for_cards(Combat& c, const CardPlay& p, std::vector<std::uint32_t> candidates, std::string_view prompt,
+                   std::uint64_t min, std::uint64_t max) {
+    c.set_pending(pending::Cards{p.target, p.def->id, p.instance, p.upgraded, std::move(candidates), prompt, min, max});
 }
 
 }  // namespace naipora::content::cards
