@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "announce/keys.hpp"
 #include "buffers/keys.hpp"
 #include "core/note_keys.hpp"
 #include "text/catalogue_keys.hpp"
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
     // for messages of its own adds its list here.
     const std::span<const naipora::MessageKey> fixed_lists[] = {
         naipora::text::text_keys(),
+        naipora::announce::message_keys(),
         naipora::buffers::buffer_keys(),
     };
 
