@@ -154,6 +154,9 @@ struct Run {
     Combat start_combat(std::span<const std::string_view> enemies, CombatKind kind, bool auto_rhythm);
 
     // ---- the run's life cycle (life_cycle.cpp) ----
+    // The node is one step away: linked above `pos`, or on the first floor
+    // before the act's first node. Whatever the run's state.
+    bool can_step_to(std::uint64_t id) const;
     // Steps onto a node the hero can reach from the map and builds its room
     // from the run's streams; nothing (and nothing changed) when the run is
     // not on the map or the node is out of reach.
