@@ -15,6 +15,25 @@ namespace naipora::run {
 
 namespace {
 
+namespace key {
+constexpr MessageKey ganada{"partida-ganada"};
+constexpr MessageKey perdida{"partida-perdida"};
+constexpr std::string_view victoria = "victoria";  // numbered: victoria-1, victoria-2, ...
+constexpr std::string_view derrota = "derrota";
+// Six arguments: the list holds five a line, and the check merges the lines
+// of one key.
+constexpr MessageKey resumen{"fin-resumen", {"acto", "piso", "combates", "elites", "jefes"}};
+constexpr MessageKey resumen_oro{"fin-resumen", {"oro"}};
+constexpr MessageKey desbloqueo{"fin-desbloqueo", {"n"}};
+constexpr MessageKey volver{"fin-volver"};
+}  // namespace key
+
+constexpr MessageKey END_SCREEN_KEYS[] = {
+    key::ganada,          key::perdida,          key::resumen, key::resumen_oro, key::desbloqueo, key::volver,
+    {"victoria-1"},       {"victoria-2"},        {"victoria-3"}, {"victoria-4"},
+    {"derrota-1"},        {"derrota-2"},         {"derrota-3"},  {"derrota-4"},
+};
+
 auralith::MenuItem text_line(std::string id, std::string label) {
     auralith::MenuItem item(std::move(id), std::move(label));
     item.role = auralith::ItemRole::None;
@@ -33,12 +52,12 @@ std::unique_ptr<auralith::MenuScreen> end_screen(auralith::App& app, const Run& 
     app.audio.stop_music(1.0f);
     app.audio.play(won ? sounds::stingers::PARTIDA_GANADA : sounds::stingers::DERROTA, {});
 
-    std::string title = app.i18n.tr(won ? "partida-ganada" : "partida-perdida");
+    std::string title = app.i18n.tr(won ? key::ganada.key : key::perdida.key);
     const std::uint8_t variant = text_region_variant(app);
     std::vector<auralith::MenuItem> items;
-    items.push_back(text_line("frase", variant_text(app, won ? "victoria" : "derrota", variant)));
+    items.push_back(text_line("frase", variant_text(app, won ? key::victoria : key::derrota, variant)));
     items.push_back(text_line(
-        "resumen", text::tr(app.i18n, "fin-resumen",
+        "resumen", text::tr(app.i18n, key::resumen.key,
                             {{"acto", run.act},
                              {"piso", last_floor(run)},
                              {"combates", run.stats.combats},
@@ -49,13 +68,15 @@ std::unique_ptr<auralith::MenuScreen> end_screen(auralith::App& app, const Run& 
     // opened; a stored level beyond the ladder is read as its top.
     const std::uint8_t unlocked = std::min(read_meta(app).desesperacion_max, DESESPERACION_MAX);
     if (won && run.desesperacion < unlocked)
-        items.push_back(text_line("desbloqueo", text::tr(app.i18n, "fin-desbloqueo", {{"n", unlocked}})));
-    items.emplace_back("volver", app.i18n.tr("fin-volver"));
+        items.push_back(text_line("desbloqueo", text::tr(app.i18n, key::desbloqueo.key, {{"n", unlocked}})));
+    items.emplace_back("volver", app.i18n.tr(key::volver.key));
 
     auto screen = std::make_unique<auralith::MenuScreen>(auralith::Menu(std::move(title), std::move(items)), "fin");
     screen->on_activate = &end_screen_on_item;
     return screen;
 }
+
+std::span<const MessageKey> end_screen_keys() { return END_SCREEN_KEYS; }
 
 auralith::Transition end_screen_on_item(auralith::App& app, const std::string& item) {
     if (item != "volver") return {};

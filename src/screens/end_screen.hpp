@@ -8,8 +8,10 @@
 #include <auralith/transition.hpp>
 
 #include <memory>
+#include <span>
 #include <string>
 
+#include "core/note_keys.hpp"
 #include "run/run.hpp"
 
 namespace auralith {
@@ -23,5 +25,9 @@ namespace naipora::run {
 std::unique_ptr<auralith::MenuScreen> end_screen(auralith::App& app, const Run& run, bool won);
 // The screen's item callback: "volver" drops the run and pops two screens.
 auralith::Transition end_screen_on_item(auralith::App& app, const std::string& item);
+
+// The screen's messages with their arguments, the numbered closing phrases
+// as far as the catalogue writes them; the catalogue check reads it.
+std::span<const MessageKey> end_screen_keys();
 
 }  // namespace naipora::run
