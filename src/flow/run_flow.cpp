@@ -82,6 +82,18 @@ Storage::Change set_run(const Run& run) { return {std::string(KEY_RUN), Value(ru
 Storage::Change set_meta(const Meta& meta) { return {std::string(KEY_META), Value(meta.to_json())}; }
 Storage::Change remove(std::string_view key) { return {std::string(key), std::nullopt}; }
 
+// A step that saves the run, after the step's other changes. Only a run on
+// the map reads back: saving one inside a room or after its end would
+// replace the last good save with one no load accepts, so that is refused.
+bool write_run_step(App& app, const Run& run, Changes changes) {
+    if (run.state != RunState::Map) {
+        logger()->error("saved run: not saved in state {}", RUN_STATE_NAMES[static_cast<std::size_t>(run.state)]);
+        return false;
+    }
+    changes.push_back(set_run(run));
+    return write_step(app, std::move(changes));
+}
+
 // The progress record with the run's enemies added, when that adds any.
 std::optional<Storage::Change> seen_enemies_change(const App& app, const Run& run) {
     Meta meta = read_meta(app);
@@ -102,16 +114,13 @@ void count_one(std::uint32_t& counter) {
 }  // namespace
 
 void start_new_run(App& app, std::uint64_t seed, std::uint8_t desesperacion) {
-    Run run = Run::create(seed, GameOptions::read(app).region, desesperacion);
-    Changes changes{remove(KEY_OPEN_NODE), set_run(run)};
-    app.insert_state(std::move(run));
-    write_step(app, std::move(changes));
+    app.insert_state(Run::create(seed, GameOptions::read(app).region, desesperacion));
+    write_run_step(app, app.state<Run>(), {remove(KEY_OPEN_NODE)});
 }
 
 bool save_run(App& app) {
     const Run* run = app.try_state<Run>();
-    if (!run) return false;
-    return write_step(app, {set_run(*run)});
+    return run && write_run_step(app, *run, {});
 }
 
 bool has_saved_run(App& app) {
@@ -146,9 +155,9 @@ std::unique_ptr<auralith::Screen> travel_to(App& app, std::uint64_t node) {
     if (run.state != RunState::Map || !run.can_step_to(node)) return nullptr;
     // The run before the node: entering it again from this save builds the
     // same room from the same streams.
-    Changes changes{{std::string(KEY_OPEN_NODE), Value(node)}, set_run(run)};
+    Changes changes{{std::string(KEY_OPEN_NODE), Value(node)}};
     if (auto seen = seen_enemies_change(app, run)) changes.push_back(std::move(*seen));
-    write_step(app, std::move(changes));
+    write_run_step(app, run, std::move(changes));
     std::optional<NodeRoom> room = run.enter_node(node);
     if (!room) return nullptr;
     return room_screen(app, std::move(*room));
@@ -174,7 +183,7 @@ std::unique_ptr<auralith::Screen> room_screen(App& app, NodeRoom room) {
 bool node_done(App& app) {
     Run& run = app.state_mut<Run>();
     if (run.state == RunState::InRoom) run.state = RunState::Map;
-    return write_step(app, {remove(KEY_OPEN_NODE), set_run(run)});
+    return write_run_step(app, run, {remove(KEY_OPEN_NODE)});
 }
 
 auralith::Transition after_combat_callback(App& app, screens::CombatResult result) {
@@ -194,7 +203,7 @@ auralith::Transition act_completed(App& app) {
     Run& run = app.state_mut<Run>();
     // After the last act the end of the run makes the act change's write too.
     if (!run.advance_act()) return finish_run(app, true);
-    write_step(app, {remove(KEY_OPEN_NODE), set_run(run)});
+    write_run_step(app, run, {remove(KEY_OPEN_NODE)});
     app.audio.play(sounds::stingers::ACTO_COMPLETADO, {});
     return auralith::Transition::Pop{};
 }

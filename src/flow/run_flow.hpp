@@ -55,8 +55,9 @@ inline constexpr std::string_view KEY_META_DAMAGED = "meta-danada";
 // A fresh run in the options' region, held in the App and saved; any room
 // of an earlier run is forgotten in the same write.
 void start_new_run(auralith::App& app, std::uint64_t seed, std::uint8_t desesperacion);
-// Writes the held run under "partida". False when no run is held or the
-// document did not reach the disk, for callers that tell the player.
+// Writes the held run under "partida". False when no run is held, when it
+// is not on the map (such a save would not load), or when the document did
+// not reach the disk, for callers that tell the player.
 bool save_run(auralith::App& app);
 // A readable, valid saved run exists (checked, not held). Writes nothing.
 bool has_saved_run(auralith::App& app);
