@@ -140,8 +140,12 @@ void CombatMusic::start_track(auralith::App& app, std::string_view track_id) {
     const StemGains gains = stem_gains(state, adaptive);
 
     // Every stem is decoded now, before the clock is read (see the header).
+    std::array<std::string, STEMS.size()> names;
     std::array<SoundRef, STEMS.size()> fetched;
-    for (std::size_t s = 0; s < STEMS.size(); ++s) fetched[s] = audio.library.get(sounds::music_stem(track, STEMS[s]));
+    for (std::size_t s = 0; s < STEMS.size(); ++s) {
+        names[s] = sounds::music_stem(track, STEMS[s]);
+        fetched[s] = audio.library.get(names[s]);
+    }
 
     const double start = audio.now() + kStartAhead;
     for (std::size_t s = 0; s < STEMS.size(); ++s) {
@@ -155,7 +159,7 @@ void CombatMusic::start_track(auralith::App& app, std::string_view track_id) {
         params.volume = gains[s];
         params.looping = true;
         params.fade_in = kStemFadeIn;
-        stems.push_back(audio.play(sounds::music_stem(track, STEMS[s]), std::move(params)));
+        stems.push_back(audio.play(names[s], std::move(params)));
     }
 }
 
