@@ -3,9 +3,9 @@
 #include <auralith/app.hpp>
 #include <auralith/fatal_error.hpp>
 #include <auralith/log.hpp>
+#include <auralith/numeric.hpp>
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <utility>
 #include <variant>
@@ -103,9 +103,6 @@ std::optional<Storage::Change> seen_enemies_change(const App& app, const Run& ru
     return set_meta(meta);
 }
 
-void count_one(std::uint32_t& counter) {
-    if (counter < std::numeric_limits<std::uint32_t>::max()) ++counter;
-}
 
 [[noreturn]] void unimplemented_room(std::string_view kind) {
     auralith::fatal("unimplemented room " + std::string(kind));
@@ -214,11 +211,11 @@ auralith::Transition finish_run(App& app, bool won) {
     const Run copy = run;
 
     Meta meta = read_meta(app);
-    count_one(meta.runs);
+    meta.runs = auralith::saturate_int<std::uint32_t>(std::uint64_t{meta.runs} + 1);
     for (const std::string& id : copy.seen_enemies) meta.add_seen(id);
     meta.best_act = std::max(meta.best_act, copy.act);
     if (won) {
-        count_one(meta.wins);
+        meta.wins = auralith::saturate_int<std::uint32_t>(std::uint64_t{meta.wins} + 1);
         // The next level of the ladder opens; the ladder ends at 10.
         if (meta.desesperacion_max < DESESPERACION_MAX && copy.desesperacion >= meta.desesperacion_max)
             meta.desesperacion_max = static_cast<std::uint8_t>(std::min(copy.desesperacion + 1, int{DESESPERACION_MAX}));

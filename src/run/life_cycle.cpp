@@ -1,8 +1,9 @@
 // The run's own part of its life cycle: stepping onto a node and building
 // its room, taking a fight's result back, and moving to the next act. The
 // saving around these steps is the run flow's (src/flow).
+#include <auralith/numeric.hpp>
+
 #include <algorithm>
-#include <limits>
 
 #include "content/defs.hpp"
 #include "core/combat.hpp"
@@ -18,9 +19,8 @@ namespace {
 // The relics that charge a fee at each new act, in the order they are paid.
 constexpr std::string_view ACT_FEE_RELICS[] = {"licencia-jaws", "suscripcion-premium"};
 
-void count_one(std::uint32_t& counter) {
-    if (counter < std::numeric_limits<std::uint32_t>::max()) ++counter;
-}
+// Counters read from a save may stand at their limit.
+std::uint32_t plus_one(std::uint32_t n) { return auralith::saturate_int<std::uint32_t>(std::uint64_t{n} + 1); }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ std::optional<NodeRoom> Run::enter_node(std::uint64_t id) {
     if (state != RunState::Map || !can_step_to(id) || id >= map.nodes.size()) return std::nullopt;
     pos = id;
     path.push_back(id);
-    count_one(stats.floors);
+    stats.floors = plus_one(stats.floors);
     state = RunState::InRoom;
 
     switch (map.nodes[id].kind) {
@@ -69,10 +69,10 @@ std::optional<Rewards> Run::apply_combat_result(const Combat& combat) {
         state = RunState::Lost;
         return std::nullopt;
     }
-    count_one(stats.combats);
-    count_one(act_combats);
-    if (combat.kind == CombatKind::Elite) count_one(stats.elites);
-    if (combat.kind == CombatKind::Boss) count_one(stats.bosses);
+    stats.combats = plus_one(stats.combats);
+    act_combats = plus_one(act_combats);
+    if (combat.kind == CombatKind::Elite) stats.elites = plus_one(stats.elites);
+    if (combat.kind == CombatKind::Boss) stats.bosses = plus_one(stats.bosses);
     Rewards rewards = combat_rewards(combat);
     if (combat.kind == CombatKind::Boss) state = RunState::BossReward;
     return rewards;
