@@ -103,7 +103,6 @@ std::optional<Storage::Change> seen_enemies_change(const App& app, const Run& ru
     return set_meta(meta);
 }
 
-
 [[noreturn]] void unimplemented_room(std::string_view kind) {
     auralith::fatal("unimplemented room " + std::string(kind));
 }
