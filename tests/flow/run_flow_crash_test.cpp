@@ -5,11 +5,10 @@
 // and kills it with SIGKILL at random moments. Each time, save.json must
 // load and equal the document the uninterrupted script leaves before or
 // after one of its writes. The uninterrupted script runs first, in this
-// process, and notes the document after every write.
+// process, and notes the document after every write (document_writes.hpp).
 #include <auralith/fatal_error.hpp>
 #include <auralith/storage.hpp>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -28,29 +27,11 @@
 #include <string>
 #include <thread>
 
+#include "document_writes.hpp"
 #include "flow/run_flow.hpp"
 #include "flow_fixture.hpp"
 
 extern char** environ;
-
-namespace {
-
-// Called with the target after each rename this program makes; set only
-// while the uninterrupted script runs.
-std::function<void(const char*)> after_rename;
-
-}  // namespace
-
-// The storage document reaches its name by rename(2): this program's own
-// rename lets the test see each write of the uninterrupted script, with no
-// hook in the game.
-extern "C" int rename(const char* from, const char* to) noexcept {
-    using Rename = int (*)(const char*, const char*);
-    static const auto real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
-    const int result = real(from, to);
-    if (result == 0 && after_rename) after_rename(to);
-    return result;
-}
 
 namespace naipora {
 namespace {
@@ -152,14 +133,14 @@ TEST_F(RunFlowCrash, AKilledRunLeavesTheDocumentOfAStep) {
     env.set("AURALITH_DATA_DIR", reference.string());
     std::vector<std::string> documents = {""};  // before the first write: no file
     const fs::path reference_file = reference / "save.json";
-    after_rename = [&](const char* to) {
+    testing::after_rename = [&](const char* to) {
         if (fs::path(to) == reference_file) documents.push_back(auralith::testing::read_file(reference_file));
     };
     const auto started = std::chrono::steady_clock::now();
     {
         auto app = script_app();
         play_script(*app);
-        after_rename = nullptr;
+        testing::after_rename = nullptr;
     }
     const auto script_time = std::chrono::steady_clock::now() - started;
     ASSERT_GT(documents.size(), 30u);

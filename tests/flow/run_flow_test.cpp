@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "core/combat.hpp"
+#include "document_writes.hpp"
 #include "flow/run_flow.hpp"
 #include "flow_fixture.hpp"
 #include "run/meta.hpp"
@@ -153,9 +154,11 @@ TEST_F(RunFlow, ATravelThatCannotBeMadeWritesNothing) {
     EXPECT_EQ(held(), before);
 }
 
-TEST_F(RunFlow, EachStepLeavesItsDocument) {
+TEST_F(RunFlow, EachStepIsOneWriteAndLeavesItsDocument) {
     app->storage.set(run::KEY_OPEN_NODE, std::uint64_t{4});
+    testing::DocumentWrites writes(save_file());
     run::start_new_run(*app, 77, 2);
+    EXPECT_EQ(writes.take(), 1u);
     EXPECT_FALSE(stored(run::KEY_OPEN_NODE)) << "a room of an earlier run is forgotten";
     EXPECT_EQ(saved_run(), held());
     EXPECT_FALSE(stored(run::KEY_META));
@@ -167,6 +170,7 @@ TEST_F(RunFlow, EachStepLeavesItsDocument) {
     auto screen = run::travel_to(*app, node);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->name(), "combate");
+    EXPECT_EQ(writes.take(), 2u) << "the travel, then the enemies met when the fight is set up";
     EXPECT_EQ(saved_run(), before);
     EXPECT_EQ(reloaded().get_u64(run::KEY_OPEN_NODE), node);
     EXPECT_EQ(held().state, RunState::InRoom);
@@ -175,6 +179,7 @@ TEST_F(RunFlow, EachStepLeavesItsDocument) {
 
     // The room closes.
     EXPECT_TRUE(run::node_done(*app));
+    EXPECT_EQ(writes.take(), 1u);
     EXPECT_FALSE(stored(run::KEY_OPEN_NODE));
     EXPECT_EQ(held().state, RunState::Map);
     EXPECT_EQ(saved_run(), held());
@@ -183,7 +188,9 @@ TEST_F(RunFlow, EachStepLeavesItsDocument) {
     // The act's boss is beaten and its rewards left.
     held().state = RunState::BossReward;
     app->storage.set(run::KEY_OPEN_NODE, held().map.boss);
+    writes.take();
     const auto next_act = run::act_completed(*app);
+    EXPECT_EQ(writes.take(), 1u);
     EXPECT_TRUE(std::holds_alternative<Transition::Pop>(next_act.value));
     EXPECT_FALSE(stored(run::KEY_OPEN_NODE));
     EXPECT_EQ(held().act, 2);
@@ -191,13 +198,14 @@ TEST_F(RunFlow, EachStepLeavesItsDocument) {
 
     // Abandoned from the map.
     const auto end = run::finish_run(*app, false);
+    EXPECT_EQ(writes.take(), 1u);
     EXPECT_TRUE(std::holds_alternative<Transition::Replace>(end.value));
     EXPECT_FALSE(stored(run::KEY_RUN));
     EXPECT_FALSE(stored(run::KEY_OPEN_NODE));
     EXPECT_EQ(saved_meta().runs, 1u);
     EXPECT_EQ(held().state, RunState::Lost) << "held for the end screen";
     EXPECT_FALSE(run::save_run(*app)) << "an ended run is never saved again";
-    EXPECT_FALSE(stored(run::KEY_RUN));
+    EXPECT_EQ(writes.take(), 0u);
 }
 
 TEST_F(RunFlow, SavingWithoutARunWritesNothing) {
@@ -275,13 +283,15 @@ TEST_F(RunFlow, AFightsEndDecidesTheRun) {
     EXPECT_EQ(saved_meta().wins, 0u);
 }
 
-TEST_F(RunFlow, TheThirdActsBossEndsTheRunWon) {
+TEST_F(RunFlow, TheThirdActsBossEndsTheRunWonInOneWrite) {
     run::start_new_run(*app, 21, 0);
     held().act = 3;
     held().state = RunState::BossReward;
     app->storage.set(run::KEY_OPEN_NODE, held().map.boss);
 
+    testing::DocumentWrites writes(save_file());
     const auto t = run::act_completed(*app);
+    EXPECT_EQ(writes.take(), 1u);
     EXPECT_TRUE(std::holds_alternative<Transition::Replace>(t.value));
     EXPECT_EQ(held().state, RunState::Won);
     EXPECT_FALSE(stored(run::KEY_RUN));
