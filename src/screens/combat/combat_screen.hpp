@@ -146,6 +146,10 @@ double paced_gap(std::size_t characters, bool has_sound, double pace);
 // half beat for a clear one.
 double rhythm_beat(std::uint32_t tempo);
 std::vector<double> rhythm_hit_offsets(std::optional<std::int32_t> pattern, std::uint32_t hits);
+// The pending hit a press at `press` blocks: the pending hit nearest to it
+// (the earlier one on a tie), when it is within `window`.
+std::optional<std::size_t> rhythm_hit_for_press(std::span<const double> hit_times,
+                                                std::span<const RhythmHitInput> results, double press, double window);
 // The window for a move: the option's, widened by an active "baston-carbono",
 // doubled by "ventana-doble", which this spends one of.
 double take_rhythm_window(double option_window, Combat& combat);

@@ -61,6 +61,17 @@ std::vector<double> rhythm_hit_offsets(std::optional<std::int32_t> pattern, std:
     return offsets;
 }
 
+std::optional<std::size_t> rhythm_hit_for_press(std::span<const double> hit_times,
+                                                std::span<const RhythmHitInput> results, double press, double window) {
+    std::optional<std::size_t> nearest;
+    for (std::size_t k = 0; k < hit_times.size() && k < results.size(); ++k) {
+        if (results[k] != RhythmHitInput::Pending) continue;
+        if (!nearest || std::abs(press - hit_times[k]) < std::abs(press - hit_times[*nearest])) nearest = k;
+    }
+    if (nearest && std::abs(press - hit_times[*nearest]) <= window) return nearest;
+    return std::nullopt;
+}
+
 double take_rhythm_window(double option_window, Combat& combat) {
     double window = option_window;
     if (combat.has_relic("baston-carbono")) window += kCarbonWidening;
@@ -118,14 +129,8 @@ void CombatScreen::update_rhythm(App& app) {
     const auralith::Input& in = app.input;
     if (in.just_pressed(auralith::Key::Space)) {
         const double press = now - static_cast<double>(in.pressed_ago(auralith::Key::Space).value_or(0.0f));
-        std::optional<std::size_t> nearest;
-        for (std::size_t k = 0; k < move.hit_times.size(); ++k) {
-            if (move.results[k] != RhythmHitInput::Pending) continue;
-            if (!nearest || std::abs(press - move.hit_times[k]) < std::abs(press - move.hit_times[*nearest]))
-                nearest = k;
-        }
-        if (nearest && std::abs(press - move.hit_times[*nearest]) <= move.window) {
-            move.results[*nearest] = RhythmHitInput::Blocked;
+        if (const auto hit = rhythm_hit_for_press(move.hit_times, move.results, press, move.window)) {
+            move.results[*hit] = RhythmHitInput::Blocked;
             play_at(app, sounds::combate::BLOQUEO_PERFECTO, move.pan);
         }
     }

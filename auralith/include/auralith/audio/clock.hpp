@@ -27,7 +27,7 @@ struct AudioClock {
     }
 
     // The data callback, after rendering: its start on the monotonic clock,
-    // the frame count it left and the frames its buffer held.
+    // the frames handed to the device so far and the frames its buffer held.
     void publish_callback(std::chrono::nanoseconds at, std::uint64_t frames_after, std::uint64_t buffer_frames) noexcept {
         const std::uint64_t seq = callback_seq_.load(std::memory_order_relaxed);
         callback_seq_.store(seq + 1, std::memory_order_relaxed);
@@ -39,8 +39,8 @@ struct AudioClock {
     }
 
     // Engine seconds of the sample sounding at `now` (same monotonic clock):
-    // the count at the last callback, less its buffer, plus the time since,
-    // at most one buffer on. Before any callback: `seconds()`.
+    // the frames handed over by the last callback, less its buffer, plus the
+    // time since, at most one buffer on. Before any callback: `seconds()`.
     double heard_seconds(std::chrono::nanoseconds now) const noexcept {
         std::int64_t at = 0;
         std::uint64_t after = 0, buffer = 0, seq = 0;

@@ -231,6 +231,9 @@ struct CallbackContext {
     SampleFormat format;
     backend::LatencyProbe probe;
     std::vector<float> scratch;
+    // Frames handed to the device so far: the mixer renders whole blocks and
+    // may hold some back, so its own count can run ahead of the device's.
+    std::uint64_t delivered = 0;
 };
 
 void render_into(CallbackContext& ctx, OutputBuffer out) {
@@ -259,16 +262,18 @@ void render_into(CallbackContext& ctx, OutputBuffer out) {
 }  // namespace
 
 DataCallback make_data_callback(std::shared_ptr<Mixer> mixer, std::uint16_t channels, SampleFormat format) {
-    auto ctx = std::make_shared<CallbackContext>(CallbackContext{std::move(mixer), channels, format, {}, {}});
+    auto ctx = std::make_shared<CallbackContext>(CallbackContext{std::move(mixer), channels, format, {}, {}, 0});
     return [ctx](OutputBuffer out) {
         const auto at = std::chrono::duration_cast<std::chrono::nanoseconds>(
             std::chrono::steady_clock::now().time_since_epoch());
         ctx->probe.tick(std::nullopt);  // SDL gives no callback timestamps
         render_into(*ctx, out);
         // The heard clock interpolates from here (AudioClock::heard_seconds).
-        const std::shared_ptr<AudioClock>& clock = ctx->mixer->clock();
-        if (clock && ctx->channels > 0)
-            clock->publish_callback(at, clock->frames.load(std::memory_order_acquire), out.samples / ctx->channels);
+        if (ctx->channels == 0) return;
+        const std::uint64_t frames = out.samples / ctx->channels;
+        ctx->delivered += frames;
+        if (const std::shared_ptr<AudioClock>& clock = ctx->mixer->clock())
+            clock->publish_callback(at, ctx->delivered, frames);
     };
 }
 
