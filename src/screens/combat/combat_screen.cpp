@@ -102,8 +102,7 @@ const Combat& CombatScreen::fight() const {
 
 void CombatScreen::on_enter(App& app) {
     options = GameOptions::read(app);
-    music = music::CombatMusic{};
-    music.adaptive = options.adaptive_music;
+    music.reset(options.adaptive_music);
     if (setup) {
         CombatSetup s = std::move(*setup);
         setup.reset();
@@ -375,7 +374,7 @@ void CombatScreen::advance(App& app) {
     if (c.outcome == Outcome::Victory || c.outcome == Outcome::Defeat) {
         if (std::holds_alternative<combat_mode::Over>(mode)) return;
         mode = combat_mode::Over{};
-        if (!music.stopped) wind_down_music(app, c.outcome == Outcome::Victory);
+        music.wind_down(app, c.outcome == Outcome::Victory);
         app.speech.speak(app.i18n.tr("combate-continuar"), false);
         return;
     }
@@ -390,22 +389,6 @@ void CombatScreen::advance(App& app) {
         start_rhythm(app, *rhythm);
     else
         open_card_choice(app, choice);
-}
-
-// The fight is over: the stems stop (a quick fade on a victory, a slowing
-// fall on a defeat) and the saturation filter leaves the music bus.
-void CombatScreen::wind_down_music(App& app, bool victory) {
-    music.stopped = true;
-    for (const auto& stem : music.stems) {
-        if (!stem) continue;
-        if (victory) {
-            stem->stop(0.4f);
-        } else {
-            stem->set_speed(0.3f, 1.2f);
-            stem->stop(1.4f);
-        }
-    }
-    app.audio.set_bus_filter("music", auralith::audio::FilterSpec{});
 }
 
 void CombatScreen::open_card_choice(App& app, const PendingChoice& choice) {

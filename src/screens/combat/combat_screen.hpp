@@ -279,7 +279,6 @@ private:
     void open_card_choice(auralith::App& app, const PendingChoice& choice);
     void open_question(auralith::App& app, const pending::Question& question);
     void start_rhythm(auralith::App& app, const pending::Rhythm& rhythm);
-    void wind_down_music(auralith::App& app, bool victory);
     void set_rhythm_stems(bool ducked);
 };
 

@@ -154,7 +154,7 @@ void CombatScreen::update_rhythm(App& app) {
 // ticks stand out; afterwards both go back to what the music state wants.
 void CombatScreen::set_rhythm_stems(bool ducked) {
     const auto state = static_cast<std::size_t>(music.state);
-    const std::array<float, 5> gains = music::stem_gains(music.state, music.adaptive);
+    const music::StemGains gains = music::stem_gains(music.state, music.adaptive);
     const float ritmo = !ducked ? gains[kRitmoStem] : music.adaptive ? kDuckedRitmo[state] : kDuckedRitmoFlat;
     const float armonia = !ducked ? gains[kArmoniaStem] : music.adaptive ? kDuckedArmonia[state] : kDuckedArmoniaFlat;
     if (music.stems.size() > kRitmoStem && music.stems[kRitmoStem]) music.stems[kRitmoStem]->set_volume(ritmo, kStemFade);
