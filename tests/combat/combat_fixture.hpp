@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "announce/announce_fixture.hpp"
 #include "announce/keys.hpp"
 #include "buffers/keys.hpp"
 #include "content/fight_helpers.hpp"
@@ -43,18 +44,8 @@ using screens::CombatScreen;
 using Lines = std::vector<std::string>;
 
 inline std::string listed_screen_catalogue() {
-    std::string ftl;
-    std::set<std::string_view> seen;
-    for (const std::span<const MessageKey> list : {announce::message_keys(), text::text_keys(), buffers::buffer_keys(),
-                                                   screens::combat_screen_keys()}) {
-        for (const MessageKey& k : list) {
-            if (!seen.insert(k.key).second) continue;
-            ftl += std::string(k.key) + " = " + std::string(k.key);
-            for (const std::string_view a : k.args) ftl += " " + std::string(a) + "={ $" + std::string(a) + " }";
-            ftl += "\n";
-        }
-    }
-    return ftl;
+    return listed_catalogue(
+        {announce::message_keys(), text::text_keys(), buffers::buffer_keys(), screens::combat_screen_keys()});
 }
 
 // A sound the screen asked for, as the mixer would receive it.
@@ -179,6 +170,20 @@ protected:
         return out;
     }
 
+    // A started fight against `enemies` with exactly `hand` in the hand, 3
+    // energy, `potions` on a belt of three.
+    static Combat started_fight(std::vector<std::string> enemies, std::vector<std::string> hand,
+                                std::vector<std::string_view> potions = {}) {
+        Combat c = make_fight({.enemies = std::move(enemies)});
+        c.start();
+        c.hand.clear();
+        for (const std::string& id : hand) put(c, id, Pile::Hand);
+        c.energy = 3;
+        c.potions = std::move(potions);
+        c.potion_slots = 3;
+        return c;
+    }
+
     std::unique_ptr<auralith::App> app;
     std::vector<screens::CombatResult> results;
     std::vector<auralith::audio::AudioCommand> others;
@@ -195,6 +200,23 @@ private:
     std::map<const auralith::audio::Sound*, std::string> names_;
     std::size_t seen_ = 0;
     std::uint64_t interrupts_seen_ = 0;
+};
+
+// Started with the listed catalogue.
+class ListedCombatTest : public CombatAppTest {
+protected:
+    void SetUp() override {
+        CombatAppTest::SetUp();
+        use_listed_catalogue();
+        start();
+    }
+    // The fight entered, with what the entry said and played read away.
+    CombatScreen& enter_quietly(Combat fight) {
+        CombatScreen& screen = enter(std::move(fight));
+        said();
+        sounds();
+        return screen;
+    }
 };
 
 }  // namespace naipora::testing

@@ -17,24 +17,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 namespace mode = screens::combat_mode;
 
-class CombatScreenTest : public CombatAppTest {
-protected:
-    void SetUp() override {
-        CombatAppTest::SetUp();
-        use_listed_catalogue();
-        start();
-    }
-
-    // A started fight against `enemies` with the given hand.
-    static Combat fight_with_hand(std::vector<std::string> enemies, std::vector<std::string> hand) {
-        Combat c = make_fight({.enemies = std::move(enemies)});
-        c.start();
-        c.hand.clear();
-        for (const std::string& id : hand) put(c, id, Pile::Hand);
-        c.energy = 3;
-        return c;
-    }
-};
+using CombatScreenTest = ListedCombatTest;
 
 TEST_F(CombatScreenTest, AFightFromASetUpTakesTheOptionsRhythmAndRegion) {
     set_option("ritmo-automatico", true);
@@ -97,7 +80,7 @@ TEST_F(CombatScreenTest, TheCardChoiceMarksResolvesAndRefuses) {
         {2, 3, {0, 3}, {"c1", "c2", "c3", "hecho"}, {"combate-elige-marcada n=1 max=3", "combate-elige-faltan"}, 0, true},
     };
     for (const Case& k : cases) {
-        CombatScreen& screen = enter(fight_with_hand({"spam"}, {"toque-baston", "toque-baston", "toque-baston"}));
+        CombatScreen& screen = enter(started_fight({"spam"}, {"toque-baston", "toque-baston", "toque-baston"}));
         Combat& c = *screen.combat;
         std::vector<std::uint32_t> hand = instances(c.hand);
         c.set_pending(pending::Retain{hand, "consumible-sin-texto", k.min, k.max});
@@ -130,7 +113,7 @@ TEST_F(CombatScreenTest, TheCardChoiceMarksResolvesAndRefuses) {
 }
 
 TEST_F(CombatScreenTest, AnExamHasFourAnswersAndANonNumberSkips) {
-    CombatScreen& screen = enter(fight_with_hand({"experto"}, {"toque-baston"}));
+    CombatScreen& screen = enter(started_fight({"experto"}, {"toque-baston"}));
     Combat& c = *screen.combat;
     c.enemies[0].vars[0] = 1;
     c.set_pending(pending::Question{0, 1});
@@ -160,7 +143,7 @@ TEST_F(CombatScreenTest, AnExamHasFourAnswersAndANonNumberSkips) {
 }
 
 TEST_F(CombatScreenTest, TheEndRunsTheCallbackOnceAndThenPops) {
-    CombatScreen& screen = enter(fight_with_hand({"spam"}, {"toque-baston"}));
+    CombatScreen& screen = enter(started_fight({"spam"}, {"toque-baston"}));
     screen.combat->enemies[0].hp = 1;
     said();
     press({Key::Enter});
@@ -180,7 +163,7 @@ TEST_F(CombatScreenTest, TheEndRunsTheCallbackOnceAndThenPops) {
 }
 
 TEST_F(CombatScreenTest, QuitInThePauseMenuAbandonsEvenAWonFight) {
-    CombatScreen& screen = enter(fight_with_hand({"spam"}, {"toque-baston"}));
+    CombatScreen& screen = enter(started_fight({"spam"}, {"toque-baston"}));
     press({Key::Escape});
     auto* pause = dynamic_cast<auralith::PauseScreen*>(app->screens.back().get());
     ASSERT_NE(pause, nullptr);
@@ -209,7 +192,7 @@ TEST_F(CombatScreenTest, QuitInThePauseMenuAbandonsEvenAWonFight) {
 }
 
 TEST_F(CombatScreenTest, ThePauseMenuOpensOptionsAndHelp) {
-    enter(fight_with_hand({"spam"}, {"toque-baston"}));
+    enter(started_fight({"spam"}, {"toque-baston"}));
     press({Key::Escape});
     auto* pause = dynamic_cast<auralith::PauseScreen*>(app->screens.back().get());
     ASSERT_NE(pause, nullptr);
@@ -244,7 +227,7 @@ TEST_F(CombatScreenTest, ThePauseMenuOpensOptionsAndHelp) {
 }
 
 TEST_F(CombatScreenTest, F1OpensTheFightsHelpAndResumeSpeaksTheFocus) {
-    enter(fight_with_hand({"spam"}, {"toque-baston"}));
+    enter(started_fight({"spam"}, {"toque-baston"}));
     sounds();
     press({Key::F1});
     EXPECT_THAT(sounds(), ElementsAre(sounds::ui::AYUDA));

@@ -13,21 +13,12 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class KeysTest : public CombatAppTest {
+class KeysTest : public ListedCombatTest {
 protected:
-    void SetUp() override {
-        CombatAppTest::SetUp();
-        use_listed_catalogue();
-        start();
-    }
-
     CombatScreen& fight(std::vector<std::string> enemies) {
         Combat c = make_fight({.enemies = std::move(enemies), .deck = {"toque-baston"}});
         c.start();
-        CombatScreen& screen = enter(std::move(c));
-        said();
-        sounds();
-        return screen;
+        return enter_quietly(std::move(c));
     }
 };
 

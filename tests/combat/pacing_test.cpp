@@ -36,25 +36,9 @@ TEST(PacedSchedule, DueTimesAndGapsAtEachPace) {
     EXPECT_NEAR(paced_gap(54, false, 0.0), 0.0, 1e-9);
 }
 
-class PacingTest : public CombatAppTest {
+class PacingTest : public ListedCombatTest {
 protected:
-    void SetUp() override {
-        CombatAppTest::SetUp();
-        use_listed_catalogue();
-        start();
-    }
-
-    CombatScreen& fight(std::vector<std::string> hand) {
-        Combat c = make_fight({.enemies = {"spam"}});
-        c.start();
-        c.hand.clear();
-        for (const std::string& id : hand) put(c, id, Pile::Hand);
-        c.energy = 3;
-        CombatScreen& screen = enter(std::move(c));
-        said();
-        sounds();
-        return screen;
-    }
+    CombatScreen& fight(std::vector<std::string> hand) { return enter_quietly(started_fight({"spam"}, std::move(hand))); }
 
     // A queued run of `items` starting now, as a drain leaves it.
     static void queue(CombatScreen& screen, double now, std::vector<screens::PacedItem> items) {

@@ -54,13 +54,8 @@ TEST(RhythmTiming, APressBlocksTheNearestPendingHitWithinTheWindow) {
         EXPECT_EQ(screens::rhythm_hit_for_press(times, k.results, k.press, k.window), k.blocked) << k.press;
 }
 
-class RhythmScreenTest : public CombatAppTest {
+class RhythmScreenTest : public ListedCombatTest {
 protected:
-    void SetUp() override {
-        CombatAppTest::SetUp();
-        use_listed_catalogue();
-        start();
-    }
     // The mixer's clock moves a block of 256 frames at a time: these move it
     // to the last block boundary at or before `seconds`, or the first after.
     void audio_at_most(double seconds) { audio_to(static_cast<std::uint64_t>(std::floor(seconds * 48000.0 / 256.0))); }

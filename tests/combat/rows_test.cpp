@@ -12,27 +12,11 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 namespace mode = screens::combat_mode;
 
-class RowsTest : public CombatAppTest {
+class RowsTest : public ListedCombatTest {
 protected:
-    void SetUp() override {
-        CombatAppTest::SetUp();
-        use_listed_catalogue();
-        start();
-    }
-
     CombatScreen& fight(std::vector<std::string> enemies, std::vector<std::string> hand,
                         std::vector<std::string_view> potions = {}) {
-        Combat c = make_fight({.enemies = std::move(enemies)});
-        c.start();
-        c.hand.clear();
-        for (const std::string& id : hand) put(c, id, Pile::Hand);
-        c.energy = 3;
-        c.potions = std::move(potions);
-        c.potion_slots = 3;
-        CombatScreen& screen = enter(std::move(c));
-        said();
-        sounds();
-        return screen;
+        return enter_quietly(started_fight(std::move(enemies), std::move(hand), std::move(potions)));
     }
 };
 

@@ -236,25 +236,22 @@ struct CallbackContext {
     std::uint64_t delivered = 0;
 };
 
+// 16-bit devices: the mix goes through a float scratch buffer first.
+template <class Sample, class Convert>
+void render_converted(CallbackContext& ctx, OutputBuffer out, Convert convert) {
+    ctx.scratch.resize(out.samples, 0.0f);
+    ctx.mixer->render(std::span<float>(ctx.scratch.data(), out.samples), ctx.channels);
+    auto* dst = static_cast<Sample*>(out.data);
+    for (std::size_t i = 0; i < out.samples; ++i) dst[i] = convert(ctx.scratch[i]);
+}
+
 void render_into(CallbackContext& ctx, OutputBuffer out) {
     switch (ctx.format) {
         case SampleFormat::F32:
             ctx.mixer->render(std::span<float>(static_cast<float*>(out.data), out.samples), ctx.channels);
             return;
-        case SampleFormat::I16: {
-            ctx.scratch.resize(out.samples, 0.0f);
-            ctx.mixer->render(std::span<float>(ctx.scratch.data(), out.samples), ctx.channels);
-            auto* dst = static_cast<std::int16_t*>(out.data);
-            for (std::size_t i = 0; i < out.samples; ++i) dst[i] = backend::to_i16(ctx.scratch[i]);
-            return;
-        }
-        case SampleFormat::U16: {
-            ctx.scratch.resize(out.samples, 0.0f);
-            ctx.mixer->render(std::span<float>(ctx.scratch.data(), out.samples), ctx.channels);
-            auto* dst = static_cast<std::uint16_t*>(out.data);
-            for (std::size_t i = 0; i < out.samples; ++i) dst[i] = backend::to_u16(ctx.scratch[i]);
-            return;
-        }
+        case SampleFormat::I16: render_converted<std::int16_t>(ctx, out, backend::to_i16); return;
+        case SampleFormat::U16: render_converted<std::uint16_t>(ctx, out, backend::to_u16); return;
         case SampleFormat::Other: return;
     }
 }
