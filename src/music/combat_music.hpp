@@ -1,7 +1,4 @@
 #pragma once
-// Stand-in with the interface of the adaptive music being built on its own
-// branch; the bodies do nothing.
-//
 // The fight's adaptive music. A track is five looping stems started on one
 // sample of the audio clock; the music follows the fight by fading the
 // stems' volumes between five moods, closes a low-pass over the bus "music"
