@@ -148,6 +148,17 @@ TEST_F(CombatScreenTest, TheEndRunsTheCallbackOnceAndThenPops) {
     said();
     press({Key::Enter});
     ASSERT_TRUE(std::holds_alternative<mode::Over>(screen.mode));
+    // The music winds down once: every stem out over 0.4 s, the bus filter off.
+    EXPECT_TRUE(screen.music.stopped);
+    plays();
+    std::size_t stops = 0, filters = 0;
+    for (const auto& command : others) {
+        if (const auto* stop = std::get_if<auralith::audio::cmd::Stop>(&command)) stops += stop->fade == 0.4f;
+        if (const auto* f = std::get_if<auralith::audio::cmd::SetBusFilter>(&command))
+            filters += f->bus == "music" && f->filter.kind == auralith::audio::FilterKind::None;
+    }
+    EXPECT_EQ(stops, 5u);
+    EXPECT_GE(filters, 1u);
     const Lines lines = said();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "combate-continuar");

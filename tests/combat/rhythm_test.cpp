@@ -119,6 +119,52 @@ TEST_F(RhythmScreenTest, ACardsRhythmIsScheduledJudgedAndResolved) {
     EXPECT_THAT(screen.log_lines, ::testing::Contains("ritmo-resumen golpes=3 perfectos=2"));
 }
 
+// The rhythm and harmony stems' volumes sent while a move plays and after
+// it, by stem voice id.
+TEST_F(RhythmScreenTest, TheRhythmAndHarmonyStemsStepBackDuringAMove) {
+    struct Case {
+        bool adaptive;
+        float ritmo_during, armonia_during, ritmo_after, armonia_after;
+    };
+    const Case cases[] = {
+        {false, 0.25f, 0.7f, 1.0f, 1.0f},
+        {true, 0.0f, 0.7f, 0.0f, 1.0f},  // calm: no rhythm stem at all
+    };
+    for (const Case& k : cases) {
+        set_option("musica-adaptativa", k.adaptive);
+        Combat c = make_fight({.enemies = {"spam"}, .deck = {"bicho-bastonero"}, .auto_rhythm = 0});
+        c.start();
+        CombatScreen& screen = enter_quietly(std::move(c));
+        ASSERT_EQ(screen.music.stems.size(), 5u);
+        ASSERT_TRUE(screen.music.stems[1] && screen.music.stems[2]);
+        const std::uint64_t ritmo = screen.music.stems[1]->id(), armonia = screen.music.stems[2]->id();
+        auto volumes = [&] {
+            plays();
+            std::map<std::uint64_t, float> out;
+            for (const auto& command : others)
+                if (const auto* v = std::get_if<auralith::audio::cmd::SetVolume>(&command)) {
+                    EXPECT_FLOAT_EQ(v->fade, 0.4f);
+                    out[v->id] = v->volume;
+                }
+            others.clear();
+            return out;
+        };
+        volumes();
+        press({Key::Enter});
+        ASSERT_TRUE(std::holds_alternative<mode::Rhythm>(screen.mode));
+        auto during = volumes();
+        EXPECT_FLOAT_EQ(during[ritmo], k.ritmo_during);
+        EXPECT_FLOAT_EQ(during[armonia], k.armonia_during);
+        audio_after(std::get<mode::Rhythm>(screen.mode).hit_times.back() + 0.2);
+        idle();
+        ASSERT_TRUE(std::holds_alternative<mode::Normal>(screen.mode));
+        auto after = volumes();
+        EXPECT_FLOAT_EQ(after[ritmo], k.ritmo_after);
+        EXPECT_FLOAT_EQ(after[armonia], k.armonia_after);
+        app->pop_screen();
+    }
+}
+
 TEST_F(RhythmScreenTest, AMoveWithoutHitsEndsAtOnce) {
     Combat c = make_fight({.enemies = {"spam"}, .deck = {"toque-baston"}, .auto_rhythm = 0});
     c.start();
