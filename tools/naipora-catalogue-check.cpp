@@ -28,6 +28,7 @@
 #include "screens/combat/keys.hpp"
 #include "core/note_keys.hpp"
 #include "screens/end_screen.hpp"
+#include "screens/map/keys.hpp"
 #include "text/catalogue_keys.hpp"
 #include "text/keys.hpp"
 
@@ -170,6 +171,7 @@ int main(int argc, char** argv) {
         naipora::buffers::buffer_keys(),
         naipora::run::end_screen_keys(),
         naipora::screens::combat_screen_keys(),
+        naipora::screens::map_screen_keys(),
     };
 
     Catalogue cat;
