@@ -27,6 +27,7 @@
 #include "buffers/keys.hpp"
 #include "core/note_keys.hpp"
 #include "screens/end_screen.hpp"
+#include "screens/menus/keys.hpp"
 #include "text/catalogue_keys.hpp"
 #include "text/keys.hpp"
 
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
         naipora::announce::message_keys(),
         naipora::buffers::buffer_keys(),
         naipora::run::end_screen_keys(),
+        naipora::menu::menu_keys(),
     };
 
     Catalogue cat;
