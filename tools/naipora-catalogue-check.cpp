@@ -29,6 +29,7 @@
 #include "core/note_keys.hpp"
 #include "screens/end_screen.hpp"
 #include "screens/map/keys.hpp"
+#include "screens/menus/keys.hpp"
 #include "text/catalogue_keys.hpp"
 #include "text/keys.hpp"
 
@@ -172,6 +173,7 @@ int main(int argc, char** argv) {
         naipora::run::end_screen_keys(),
         naipora::screens::combat_screen_keys(),
         naipora::screens::map_screen_keys(),
+        naipora::menu::menu_keys(),
     };
 
     Catalogue cat;
