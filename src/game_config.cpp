@@ -5,18 +5,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "screens/menus/main_menu.hpp"
+#include "self_test.hpp"
+#include "settings_migrations.hpp"
+
 namespace naipora {
 
 namespace {
-
-// Stands in for the main menu until the game's screens exist: it keeps the
-// window and the loop alive and does nothing else.
-class WaitingScreen final : public auralith::Screen {
-public:
-    std::string_view name() const override { return "inicio"; }
-    void on_enter(auralith::App&) override {}
-    auralith::Transition update(auralith::App&) override { return {}; }
-};
 
 // The repository's asset folder, for a build folder from which the engine's
 // own search finds none.
@@ -92,7 +87,13 @@ auralith::EngineConfig game_config() {
     return config;
 }
 
-std::unique_ptr<auralith::Screen> first_screen(auralith::App&) { return std::make_unique<WaitingScreen>(); }
+std::unique_ptr<auralith::Screen> first_screen(auralith::App& app) {
+    migrate_settings(app);
+    // The migrations may have changed what the services were given.
+    app.apply_settings();
+    if (const char* report = std::getenv("NAIPORA_AUTOPRUEBA")) return start_self_test(app, report);
+    return menu::main_menu(app);
+}
 
 namespace menu {
 

@@ -7,7 +7,9 @@
 //   - a `$` argument a message uses that no caller passes,
 //   - a regional override of a card name.
 // It reports the optional texts it found (flavour, numbered phrases,
-// overrides) and the messages no list asks for. A developer tool; not shipped.
+// overrides) and the messages no list asks for. With --keys it only prints
+// every key it checks, one a line (a numbered family as its base key).
+// A developer tool; not shipped.
 #include <auralith/i18n/fluent_syntax.hpp>
 #include <auralith/utf8.hpp>
 
@@ -30,6 +32,7 @@
 #include "screens/end_screen.hpp"
 #include "screens/map/keys.hpp"
 #include "screens/menus/keys.hpp"
+#include "screens/menus/start_keys.hpp"
 #include "text/catalogue_keys.hpp"
 #include "text/keys.hpp"
 
@@ -160,8 +163,9 @@ std::string_view numbered_base(std::string_view key) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool list_keys = argc == 2 && std::string_view(argv[1]) == "--keys";
     if (argc != 2) {
-        std::fprintf(stderr, "usage: naipora-catalogue-check LOCALES_DIR\n");
+        std::fprintf(stderr, "usage: naipora-catalogue-check LOCALES_DIR | --keys\n");
         return 2;
     }
     // The fixed keys of each module that words something; a module that asks
@@ -174,7 +178,13 @@ int main(int argc, char** argv) {
         naipora::screens::combat_screen_keys(),
         naipora::screens::map_screen_keys(),
         naipora::menu::menu_keys(),
+        naipora::menu::start_keys(),
     };
+
+    if (list_keys) {
+        for (const KeyUse& u : naipora::text::catalogue_keys(fixed_lists)) std::printf("%s\n", u.key.c_str());
+        return 0;
+    }
 
     Catalogue cat;
     read_catalogue(argv[1], cat);
