@@ -114,16 +114,24 @@ void BM_HrtfSetUp(benchmark::State& state) {
 }
 BENCHMARK(BM_HrtfSetUp)->Apply(fresh_processes);
 
-// The App from naipora::game_config(): logger, storage, settings,
-// catalogues, sound library, Audio, speech, the first screen.
+// The App from naipora::game_config() up to the main menu's first speech
+// request: logger, storage, settings and their migrations, catalogues, sound
+// library, Audio, speech, and the main menu entered and announced (the last
+// step of the construction). The asset folder is the build's, found beside
+// the executable. The first run migrates a fresh document; the others start
+// from it, as a returning player does.
 void BM_AppConstruction(benchmark::State& state) {
     quiet_headless_env();
     run_timed(state, [] {
+        auralith::EngineConfig config = naipora::game_config();
+        config.record_speech = true;
         const auto start = Clock::now();
-        auto app = std::make_unique<auralith::App>(naipora::game_config());
+        auto app = std::make_unique<auralith::App>(std::move(config));
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const bool menu_spoke = !app->screens.empty() && app->screens.back()->name() == "menu" &&
+                                !app->speech.history().empty();
         app.reset();
-        return seconds;
+        return menu_spoke ? seconds : -1.0;
     });
 }
 BENCHMARK(BM_AppConstruction)->Apply(fresh_processes);

@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "flow/run_flow.hpp"
 #include "screens/map/map_screen.hpp"
@@ -89,6 +91,14 @@ TEST_F(MainMenuTest, ContinuarOpensTheMapAtTheOpenRoomOrSaysThereIsNoRun) {
 }
 
 TEST_F(MainMenuTest, BackFromTheOptionsReturnsToContinuarAndRestartsTheMusic) {
+    // The first show starts the music on a frame after its decode is done.
+    for (int i = 0; i < 5000 && !app->audio.current_music(); ++i) {
+        idle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(app->audio.current_music(), std::string(sounds::musica::MENU));
+    EXPECT_EQ(music_starts(), 1u);
+
     save_a_run();
     show_menu_again();
     auralith::MenuScreen& menu = main_menu_screen();

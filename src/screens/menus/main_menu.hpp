@@ -6,11 +6,17 @@
 // from the beginning and offers "continuar" only while a readable saved run
 // exists. F9 starts a practice fight against a random first-act enemy,
 // which nothing records: no run is made and nothing is saved.
+//
+// The menu music is decoded on a worker thread the first time: decoding it
+// on the main thread would hold the first spoken menu back by the length of
+// the decode. Until it is ready the menu is silent; it then starts on the
+// next frame the menu is on top.
 #include <auralith/screens/menu_screen.hpp>
 #include <auralith/transition.hpp>
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,10 +44,24 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 7> MA
     {"salir", start_key::salir.key},
 }};
 
+// The menu's music, started again from its beginning on every show.
+class MenuMusic {
+public:
+    // Every voice fades out; the music starts now when it is decoded, else
+    // once it is.
+    void restart(auralith::App& app);
+    // Each frame on top: starts the music the last show asked for once decoded.
+    void start_when_decoded(auralith::App& app);
+
+private:
+    std::future<void> decoded_;
+    bool pending_ = false;
+};
+
 // Named "menu", titled "menu-titulo"; Back pops it, which ends the program.
 std::unique_ptr<auralith::MenuScreen> main_menu(auralith::App& app);
 // Run on entry and on every resume, before the menu is announced.
-void main_menu_on_show(auralith::App& app, auralith::Menu& menu);
+void main_menu_on_show(auralith::App& app, auralith::Menu& menu, MenuMusic& music);
 auralith::Transition main_menu_on_item(auralith::App& app, const std::string& id);
 
 // F9: a practice fight seeded from the play clock.
