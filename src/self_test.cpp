@@ -1,10 +1,10 @@
 #include "self_test.hpp"
 
 #include <auralith/app.hpp>
+#include <auralith/json_text.hpp>
 #include <auralith/log.hpp>
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -25,26 +25,6 @@ bool write_whole_file(const std::filesystem::path& path, const std::string& text
     out << text;
     out.close();
     return !out.fail();
-}
-
-void append_escaped(std::string& out, char c) {
-    switch (c) {
-        case '"': out += "\\\""; return;
-        case '\\': out += "\\\\"; return;
-        case '\n': out += "\\n"; return;
-        case '\r': out += "\\r"; return;
-        case '\t': out += "\\t"; return;
-        case '\0': out += "\\0"; return;
-        default: break;
-    }
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) {
-        char code[16];
-        std::snprintf(code, sizeof code, "\\u{%x}", byte);
-        out += code;
-        return;
-    }
-    out += c;
 }
 
 }  // namespace
@@ -112,9 +92,9 @@ std::string self_test_report_text(const std::vector<std::string>& spoken, std::s
 
 std::string debug_optional_text(const std::optional<std::string>& text) {
     if (!text) return "None";
-    std::string out = "Some(\"";
-    for (const char c : *text) append_escaped(out, c);
-    out += "\")";
+    std::string out = "Some(";
+    auralith::json::append_string(out, *text);
+    out += ")";
     return out;
 }
 

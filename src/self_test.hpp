@@ -53,7 +53,7 @@ void self_test_report(auralith::App& app, const SelfTestReport& report);
 std::string self_test_report_text(const std::vector<std::string>& spoken, std::string_view voice,
                                   const std::optional<std::string>& device, bool combat_view);
 // An optional text in debug notation: None, or Some("...") with '"', '\' and
-// control characters escaped, so it stays on one line.
+// control characters escaped as in JSON, so it stays on one line.
 std::string debug_optional_text(const std::optional<std::string>& text);
 
 // A report could not be written in this process.

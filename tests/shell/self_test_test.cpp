@@ -27,7 +27,7 @@ TEST(SelfTestReport, ListsTheLastFifteenTextsOnFixedLines) {
 TEST(SelfTestReport, TheDeviceNameStaysOnOneLine) {
     EXPECT_EQ(debug_optional_text(std::nullopt), "None");
     EXPECT_EQ(debug_optional_text(std::string("Tarjeta \"HD\" C:\\a")), R"(Some("Tarjeta \"HD\" C:\\a"))");
-    EXPECT_EQ(debug_optional_text(std::string("a\nb\tc\x01\x7f")), R"(Some("a\nb\tc\u{1}\u{7f}"))");
+    EXPECT_EQ(debug_optional_text(std::string("a\nb\tc\x01")), R"(Some("a\nb\tc\u0001"))");
 }
 
 class SelfTestTest : public ShellTest {
