@@ -25,8 +25,8 @@
 
 #include "announce/keys.hpp"
 #include "buffers/keys.hpp"
-#include "screens/combat/keys.hpp"
 #include "core/note_keys.hpp"
+#include "screens/combat/keys.hpp"
 #include "screens/end_screen.hpp"
 #include "text/catalogue_keys.hpp"
 #include "text/keys.hpp"
