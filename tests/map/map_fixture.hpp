@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "combat/combat_fixture.hpp"
+#include "flow/run_flow.hpp"
 #include "run/run.hpp"
 #include "screens/map/keys.hpp"
 #include "screens/map/map_screen.hpp"
