@@ -66,6 +66,11 @@ protected:
     }
     MapScreen& map() { return *map_; }
 
+    // Presses each chord in a frame of its own.
+    void keys(const std::vector<std::vector<auralith::Key>>& chords) {
+        for (const auto& chord : chords) press(chord);
+    }
+
     std::string top_name() const { return std::string(app->screens.back()->name()); }
     template <class S>
     S& top_as() {

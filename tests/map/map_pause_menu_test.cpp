@@ -28,7 +28,7 @@ protected:
     }
     // Each chord in a frame of its own, with a quiet frame after it for the
     // screens that ignore the keys of the frame after they open.
-    void keys(const std::vector<std::vector<Key>>& chords) {
+    void paced_keys(const std::vector<std::vector<Key>>& chords) {
         for (const auto& chord : chords) {
             press(chord);
             idle();
@@ -55,7 +55,7 @@ TEST_F(MapPauseMenu, AbandoningNeedsTwoActivationsWithNothingActivatedBetween) {
         SCOPED_TRACE(c.name);
         while (app->screens.size() > 1) app->pop_screen();
         pause();
-        keys(c.chords);
+        paced_keys(c.chords);
         const Lines spoken = said();
         if (c.gave_up) {
             EXPECT_EQ(top_name(), "fin");
@@ -72,7 +72,7 @@ TEST_F(MapPauseMenu, AbandoningNeedsTwoActivationsWithNothingActivatedBetween) {
 TEST_F(MapPauseMenu, LeavingSavesTheRunAndGoesBackToTheMainMenu) {
     pause();
     const naipora::Run run = held();
-    keys({{Key::ArrowUp}, {Key::ArrowUp}, {Key::Enter}});
+    paced_keys({{Key::ArrowUp}, {Key::ArrowUp}, {Key::Enter}});
     EXPECT_TRUE(contains(said(), "pausa-guardado"));
     EXPECT_EQ(app->try_state<naipora::Run>(), nullptr);
     EXPECT_EQ(top_name(), "idle") << "the pause menu and the map left together";
@@ -84,7 +84,7 @@ TEST_F(MapPauseMenu, LeavingSavesTheRunAndGoesBackToTheMainMenu) {
 TEST_F(MapPauseMenu, LeavingStaysWhenTheSaveDoesNotReachTheDisk) {
     pause();
     break_data_folder();
-    keys({{Key::ArrowUp}, {Key::ArrowUp}, {Key::Enter}});
+    paced_keys({{Key::ArrowUp}, {Key::ArrowUp}, {Key::Enter}});
     const Lines spoken = said();
     EXPECT_TRUE(contains(spoken, "pausa-guardado-error"));
     EXPECT_FALSE(contains(spoken, "pausa-guardado"));

@@ -18,13 +18,7 @@ using testing::Lines;
 using testing::MapAppTest;
 using screens::MapScreen;
 
-class MapScreenTest : public MapAppTest {
-protected:
-    // Presses each chord in a frame of its own.
-    void keys(const std::vector<std::vector<Key>>& chords) {
-        for (const auto& chord : chords) press(chord);
-    }
-};
+class MapScreenTest : public MapAppTest {};
 
 struct KeyCase {
     const char* name;

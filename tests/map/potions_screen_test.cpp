@@ -33,10 +33,6 @@ protected:
         idle();  // the frame after an announcement ignores the keys
         return entry;
     }
-    // Presses each chord in a frame of its own.
-    void keys(const std::vector<std::vector<Key>>& chords) {
-        for (const auto& chord : chords) press(chord);
-    }
     PotionsScreen& screen() { return top_as<PotionsScreen>(); }
     std::vector<std::string> item_ids() {
         std::vector<std::string> ids;
