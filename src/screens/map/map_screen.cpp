@@ -91,8 +91,10 @@ void MapScreen::on_resume(App& app) {
     if (run == nullptr) return;
     // The key that closed the screen above must not act here too.
     app.input.suppress_frames = 1;
-    if (!focus || !run->can_reach(*focus)) reset_focus(app);
-    if (run->act == announced_act) {
+    // A focus kept from another act's map would name some node of the new one.
+    const bool same_act = run->act == announced_act;
+    if (!same_act || !focus || !run->can_reach(*focus)) reset_focus(app);
+    if (same_act) {
         const std::string track = sounds::map_music(run->act);
         if (app.audio.library.contains(track) && app.audio.current_music() != track)
             (void)app.audio.play_music(track, map_music_params(1.0f));

@@ -29,7 +29,11 @@ constexpr std::string_view USAR = "usar";
 constexpr std::string_view TIRAR = "tirar";
 constexpr std::string_view VOLVER = "volver";
 
-std::string potion_item_id(std::size_t index) { return "p" + std::to_string(index); }
+std::string potion_item_id(std::size_t index) {
+    std::string id = "p";
+    id += std::to_string(index);
+    return id;
+}
 
 // The belt index of a "p<i>" item id.
 std::optional<std::size_t> potion_index(std::string_view id) {
