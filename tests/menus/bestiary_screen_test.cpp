@@ -80,12 +80,17 @@ protected:
         start();
     }
 
-    void store(const Meta& meta) { app->storage.set(run::KEY_META, meta.to_json()); }
+    // The bestiary over `meta` as the stored record.
+    auralith::TextReader read(const Meta& meta) {
+        app->storage.set(run::KEY_META, meta.to_json());
+        return menu::bestiary_screen(*app);
+    }
 
-    // The entry line of a listed id: 3 lines come first (4 with no one seen).
-    std::string entry(const auralith::TextReader& reader, std::string_view id, std::size_t before = 2) const {
+    // The entry line of a listed id, once someone has been seen: the
+    // description and the counter come first.
+    static std::string entry(const auralith::TextReader& reader, std::string_view id) {
         const auto at = std::find(kListed.begin(), kListed.end(), id) - kListed.begin();
-        return reader.lines.at(before + static_cast<std::size_t>(at));
+        return reader.lines.at(2 + static_cast<std::size_t>(at));
     }
 };
 
@@ -106,9 +111,7 @@ TEST_F(Bestiary, SeenEntriesNameTheEnemyItsStateAndItsDescription) {
     meta.add_seen("jefe-obra");
     meta.add_seen("pregunton");
     meta.add_fichado("spam");
-    store(meta);
-
-    const auralith::TextReader reader = menu::bestiary_screen(*app);
+    const auralith::TextReader reader = read(meta);
     ASSERT_EQ(reader.lines.size(), 41u);
     EXPECT_EQ(reader.lines[1], "seen 4 recruited 1 of 39");
     EXPECT_THAT(reader.lines, Not(Contains("Empty")));
@@ -126,8 +129,7 @@ TEST_F(Bestiary, ACommitteeMemberRecruitedCountsForTheCommittee) {
     // Recruits are recorded under the member beaten, never as "comite".
     Meta meta;
     meta.add_fichado("comite-secretaria");
-    store(meta);
-    const auralith::TextReader reader = menu::bestiary_screen(*app);
+    const auralith::TextReader reader = read(meta);
     EXPECT_EQ(reader.lines[1], "seen 1 recruited 1 of 39");
     EXPECT_EQ(entry(reader, "comite"), "entry Committee | recruited | Meets.");
 }
@@ -137,9 +139,7 @@ TEST_F(Bestiary, SeeingEveryEnemyClosesWithTheCompletionLine) {
     for (const std::string_view id : kListed)
         if (id != "comite") meta.add_seen(id);
     meta.add_seen("comite-consultoria");
-    store(meta);
-
-    const auralith::TextReader reader = menu::bestiary_screen(*app);
+    const auralith::TextReader reader = read(meta);
     ASSERT_EQ(reader.lines.size(), 42u);
     EXPECT_EQ(reader.lines[1], "seen 39 recruited 0 of 39");
     EXPECT_THAT(reader.lines, Not(Contains("Hidden")));
