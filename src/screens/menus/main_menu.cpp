@@ -36,15 +36,14 @@ std::unique_ptr<auralith::Screen> text_screen(auralith::TextReader reader) {
 
 Transition continue_saved_run(App& app) {
     const run::ContinueResult loaded = run::continue_run(app);
-    switch (loaded.status) {
-        case run::ContinueStatus::NoRun:
-            app.speech.speak(app.i18n.tr(start_key::sin_partida.key), true);
-            return {};
-        case run::ContinueStatus::OpenRoom:
-            return Transition::push(screens::MapScreen::for_continued_run(loaded.node));
-        case run::ContinueStatus::Map: break;
+    if (loaded.status == run::ContinueStatus::NoRun) {
+        app.speech.speak(app.i18n.tr(start_key::sin_partida.key), true);
+        return {};
     }
-    return Transition::push(screens::MapScreen::for_continued_run(std::nullopt));
+    // A room left open is entered again from the map.
+    std::optional<std::uint64_t> open_room;
+    if (loaded.status == run::ContinueStatus::OpenRoom) open_room = loaded.node;
+    return Transition::push(screens::MapScreen::for_continued_run(open_room));
 }
 
 }  // namespace
