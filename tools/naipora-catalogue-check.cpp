@@ -25,8 +25,8 @@
 
 #include "announce/keys.hpp"
 #include "buffers/keys.hpp"
-#include "screens/combat/keys.hpp"
 #include "core/note_keys.hpp"
+#include "screens/combat/keys.hpp"
 #include "screens/end_screen.hpp"
 #include "screens/menus/keys.hpp"
 #include "text/catalogue_keys.hpp"
@@ -169,8 +169,8 @@ int main(int argc, char** argv) {
         naipora::text::text_keys(),
         naipora::announce::message_keys(),
         naipora::buffers::buffer_keys(),
-        naipora::run::end_screen_keys(),
         naipora::screens::combat_screen_keys(),
+        naipora::run::end_screen_keys(),
         naipora::menu::menu_keys(),
     };
 
