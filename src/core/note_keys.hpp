@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/defs.hpp"
@@ -26,6 +28,25 @@ using MessageArgs = InlineList<std::string_view, 5>;
 struct MessageKey {
     std::string_view key;
     MessageArgs args{};
+};
+
+// A key list of which some keys are built at run time (per level, per
+// option): it owns the built texts, whose views its list holds, so it is
+// neither copied nor moved once made.
+class BuiltKeys {
+public:
+    BuiltKeys(std::span<const MessageKey> fixed, std::vector<std::string> built) : texts_(std::move(built)) {
+        keys_.assign(fixed.begin(), fixed.end());
+        for (const std::string& text : texts_) keys_.push_back(MessageKey{text});
+    }
+    BuiltKeys(const BuiltKeys&) = delete;
+    BuiltKeys& operator=(const BuiltKeys&) = delete;
+
+    std::span<const MessageKey> keys() const { return keys_; }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<MessageKey> keys_;
 };
 
 namespace note {

@@ -57,41 +57,34 @@ constexpr std::array kFixedKeys = {
     MessageKey{"enemigo-comite-desc"},
 };
 
-// The keys are built once; the list's views point into `texts`, which is
-// complete before the first view is taken.
-struct Built {
+// The help's and the options' keys, worked out from the topics and the
+// option definitions.
+std::vector<std::string> built_texts() {
     std::vector<std::string> texts;
-    std::vector<MessageKey> keys;
-};
-
-Built build() {
-    Built b;
     for (const HelpTopic& t : kHelpTopics) {
         const std::string base = "ayuda-" + std::string(t.topic);
-        b.texts.push_back(base + "-titulo");
-        for (int i = 1; i <= t.lines; ++i) b.texts.push_back(base + "-" + std::to_string(i));
+        texts.push_back(base + "-titulo");
+        for (int i = 1; i <= t.lines; ++i) texts.push_back(base + "-" + std::to_string(i));
     }
     for (const auralith::SettingDef& def : settings_defs()) {
         const std::string base = "settings-" + def.key;
-        b.texts.push_back(base);
-        b.texts.push_back(base + "-tooltip");
+        texts.push_back(base);
+        texts.push_back(base + "-tooltip");
         if (const auto* choice = def.kind.choice()) {
             for (const std::string& value : choice->options) {
-                b.texts.push_back(base + "-" + value);
-                b.texts.push_back(base + "-" + value + "-tooltip");
+                texts.push_back(base + "-" + value);
+                texts.push_back(base + "-" + value + "-tooltip");
             }
         }
     }
-    b.keys.assign(kFixedKeys.begin(), kFixedKeys.end());
-    for (const std::string& text : b.texts) b.keys.push_back(MessageKey{text});
-    return b;
+    return texts;
 }
 
 }  // namespace
 
 std::span<const MessageKey> menu_keys() {
-    static const Built built = build();
-    return built.keys;
+    static const BuiltKeys keys(kFixedKeys, built_texts());
+    return keys.keys();
 }
 
 }  // namespace naipora::menu

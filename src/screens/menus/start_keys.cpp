@@ -23,29 +23,20 @@ constexpr MessageKey kFixedKeys[] = {
     elegir_desesperacion, desesperacion_valor, empezar, volver, desesperacion_explica, window_title, locale_name,
 };
 
-// The list's views of the level keys point into `texts`, complete before
-// the first view is taken.
-struct Built {
+std::vector<std::string> level_keys() {
     std::vector<std::string> texts;
-    std::vector<MessageKey> keys;
-};
-
-Built build() {
-    Built b;
     for (std::uint8_t level = 0; level <= DESESPERACION_MAX; ++level) {
-        b.texts.push_back(level_name_key(level));
-        b.texts.push_back(level_effect_key(level));
+        texts.push_back(level_name_key(level));
+        texts.push_back(level_effect_key(level));
     }
-    b.keys.assign(std::begin(kFixedKeys), std::end(kFixedKeys));
-    for (const std::string& text : b.texts) b.keys.push_back(MessageKey{text});
-    return b;
+    return texts;
 }
 
 }  // namespace
 
 std::span<const MessageKey> start_keys() {
-    static const Built built = build();
-    return built.keys;
+    static const BuiltKeys keys(kFixedKeys, level_keys());
+    return keys.keys();
 }
 
 }  // namespace naipora::menu
