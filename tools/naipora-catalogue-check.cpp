@@ -28,6 +28,7 @@
 #include "screens/combat/keys.hpp"
 #include "core/note_keys.hpp"
 #include "screens/end_screen.hpp"
+#include "screens/rooms/room_keys.hpp"
 #include "text/catalogue_keys.hpp"
 #include "text/keys.hpp"
 
@@ -170,14 +171,18 @@ int main(int argc, char** argv) {
         naipora::buffers::buffer_keys(),
         naipora::run::end_screen_keys(),
         naipora::screens::combat_screen_keys(),
+        naipora::screens::room_keys(),
     };
+    // Texts read in their regional forms, and the bases of numbered texts.
+    const std::span<const naipora::MessageKey> regional_lists[] = {naipora::screens::room_regional_keys()};
+    const std::span<const naipora::MessageKey> numbered_lists[] = {naipora::screens::room_numbered_keys()};
 
     Catalogue cat;
     read_catalogue(argv[1], cat);
     if (cat.messages.empty() && cat.errors.empty())
         cat.errors.push_back("no Spanish catalogue in " + std::string(argv[1]));
 
-    const std::vector<KeyUse> uses = naipora::text::catalogue_keys(fixed_lists);
+    const std::vector<KeyUse> uses = naipora::text::catalogue_keys(fixed_lists, regional_lists, numbered_lists);
     std::map<std::string_view, const KeyUse*, std::less<>> by_key;
     for (const KeyUse& u : uses) by_key.emplace(u.key, &u);
 
