@@ -20,17 +20,8 @@ const char* const kLongStories =
     "evento-ascensor-texto-2 = dos\nevento-ascensor-texto-3 = tres\n"
     "evento-ascensor-texto-4 = cuatro\nevento-ascensor-texto-5 = cinco\n";
 
-class EventPuzzleTest : public RoomTest {
+class EventPuzzleTest : public EventTest {
 protected:
-    EventScreen& event_screen(std::string_view id, const std::function<void(EventState&)>& adjust = {}) {
-        EventState visit = EventState::create(held(), id);
-        if (adjust) adjust(visit);
-        EventScreen& s = enter(std::make_unique<EventScreen>(std::move(visit)));
-        said();
-        sounds();
-        return s;
-    }
-
     // The sounds scheduled on "sfx" since the last call: name, delay, pan.
     struct Scheduled {
         std::string name;
@@ -42,11 +33,6 @@ protected:
         for (const Played& p : plays())
             if (p.command.bus == "sfx") out.push_back({p.name, p.command.delay, p.command.pan});
         return out;
-    }
-
-    void hear(double seconds) {
-        app->audio.advance(seconds);
-        idle(0.0f);
     }
 };
 

@@ -20,26 +20,7 @@ using ::testing::StartsWith;
 using screens::EventPhase;
 using screens::EventScreen;
 
-class EventScreenTest : public RoomTest {
-protected:
-    // A fresh screen on the event, over whatever the stack holds; what its
-    // entry said and played is read away.
-    EventScreen& event_screen(std::string_view id, const std::function<void(EventState&)>& adjust = {}) {
-        EventState visit = EventState::create(held(), id);
-        if (adjust) adjust(visit);
-        EventScreen& s = enter(std::make_unique<EventScreen>(std::move(visit)));
-        said();
-        sounds();
-        return s;
-    }
-
-    // The audio clock moves on by `seconds`, then one frame runs with no play
-    // time.
-    void hear(double seconds) {
-        app->audio.advance(seconds);
-        idle(0.0f);
-    }
-};
+using EventScreenTest = EventTest;
 
 TEST_F(EventScreenTest, EntryReadsTheStoryAndTheReviewStartsOnTitleAndFirstLine) {
     open(naipora::Run::create(11, Region::Espana, 0));

@@ -18,6 +18,7 @@
 #include "combat/combat_fixture.hpp"
 #include "flow/run_flow.hpp"
 #include "run/run.hpp"
+#include "screens/rooms/event_screen.hpp"
 #include "screens/rooms/room_keys.hpp"
 
 namespace naipora::testing {
@@ -86,6 +87,27 @@ protected:
     }
 
     bool stored(std::string_view key) const { return app->storage.find(key) != nullptr; }
+};
+
+class EventTest : public RoomTest {
+protected:
+    // A fresh screen on the event, over whatever the stack holds; what its
+    // entry said and played is read away.
+    screens::EventScreen& event_screen(std::string_view id, const std::function<void(EventState&)>& adjust = {}) {
+        EventState visit = EventState::create(held(), id);
+        if (adjust) adjust(visit);
+        screens::EventScreen& s = enter(std::make_unique<screens::EventScreen>(std::move(visit)));
+        said();
+        sounds();
+        return s;
+    }
+
+    // The audio clock moves on by `seconds`, then one frame runs with no
+    // play time.
+    void hear(double seconds) {
+        app->audio.advance(seconds);
+        idle(0.0f);
+    }
 };
 
 }  // namespace naipora::testing
