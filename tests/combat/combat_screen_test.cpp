@@ -162,12 +162,14 @@ TEST_F(CombatScreenTest, TheEndRunsTheCallbackOnceAndThenPops) {
     const Lines lines = said();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "combate-continuar");
-    press({Key::Space});
+    app->input.key_down(Key::Space, false);
+    app->tick(1.0f / 60.0f);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].won);
     EXPECT_FALSE(results[0].abandoned);
     EXPECT_EQ(results[0].combat.outcome, Outcome::Victory);
     EXPECT_FALSE(screen.combat);
+    app->input.key_up(Key::Space);
     idle();  // the fight is gone: the screen pops itself
     EXPECT_EQ(app->screens.back()->name(), "idle");
     EXPECT_EQ(results.size(), 1u);
