@@ -2,7 +2,6 @@
 // does in each, the answers it hands to the resolution, the fight and the
 // upgrade that follow a result, leaving the room, and the deaf wait for a
 // puzzle's sounds with the frame after it.
-#include <cmath>
 #include <limits>
 
 #include "flow/document_writes.hpp"
