@@ -1,7 +1,6 @@
 // The listening puzzles: the lift's ride and its voice line on the audio
 // clock, a can heard again alone at its place, the bus's question at each
 // entry of its route, and a puzzle that never presents itself.
-
 #include "rooms/room_fixture.hpp"
 #include "screens/rooms/event_screen.hpp"
 
