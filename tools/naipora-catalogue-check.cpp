@@ -25,9 +25,10 @@
 
 #include "announce/keys.hpp"
 #include "buffers/keys.hpp"
-#include "screens/combat/keys.hpp"
 #include "core/note_keys.hpp"
+#include "screens/combat/keys.hpp"
 #include "screens/end_screen.hpp"
+#include "screens/menus/keys.hpp"
 #include "screens/rooms/room_keys.hpp"
 #include "text/catalogue_keys.hpp"
 #include "text/keys.hpp"
@@ -169,8 +170,9 @@ int main(int argc, char** argv) {
         naipora::text::text_keys(),
         naipora::announce::message_keys(),
         naipora::buffers::buffer_keys(),
-        naipora::run::end_screen_keys(),
         naipora::screens::combat_screen_keys(),
+        naipora::run::end_screen_keys(),
+        naipora::menu::menu_keys(),
         naipora::screens::room_keys(),
     };
     // Texts read in their regional forms, and the bases of numbered texts.
