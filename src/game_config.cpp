@@ -17,18 +17,16 @@ namespace {
 // own search finds none.
 constexpr const char* kAssetsFallback = NAIPORA_ASSETS_DIR;
 
-// A toggle is on only when the stored value is the JSON boolean true: a
-// missing value, or one of another type, is off whatever the default.
-bool toggle(const auralith::Settings& settings, std::string_view key) {
-    const auto it = settings.values.find(std::string(key));
-    return it != settings.values.end() && it->second.is_boolean() && it->second.get<bool>();
-}
-
 std::string announce_key(std::string_view category) { return "anuncio-" + std::string(category); }
 
 }  // namespace
 
 GameOptions GameOptions::read(const auralith::App& app) { return read(app.settings); }
+
+bool toggle(const auralith::Settings& settings, std::string_view key) {
+    const auto it = settings.values.find(std::string(key));
+    return it != settings.values.end() && it->second.is_boolean() && it->second.get<bool>();
+}
 
 GameOptions GameOptions::read(const auralith::Settings& settings) {
     GameOptions o;

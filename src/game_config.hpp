@@ -57,6 +57,10 @@ struct GameOptions {
     static GameOptions read(const auralith::Settings& settings);
 };
 
+// A toggle setting is on only when its stored value is the JSON boolean true:
+// a missing value, or one of another type, is off whatever the default.
+bool toggle(const auralith::Settings& settings, std::string_view key);
+
 // EngineConfig with the game's id and title and the game's changes. Reads
 // NAIPORA_AUTOPRUEBA (presence only); starts nothing and cannot fail.
 auralith::EngineConfig game_config();

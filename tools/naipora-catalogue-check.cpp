@@ -33,6 +33,7 @@
 #include "screens/map/keys.hpp"
 #include "screens/menus/keys.hpp"
 #include "screens/menus/start_keys.hpp"
+#include "screens/rooms/room_keys.hpp"
 #include "text/catalogue_keys.hpp"
 #include "text/keys.hpp"
 
@@ -179,7 +180,11 @@ int main(int argc, char** argv) {
         naipora::screens::map_screen_keys(),
         naipora::menu::menu_keys(),
         naipora::menu::start_keys(),
+        naipora::screens::room_keys(),
     };
+    // Texts read in their regional forms, and the bases of numbered texts.
+    const std::span<const naipora::MessageKey> regional_lists[] = {naipora::screens::room_regional_keys()};
+    const std::span<const naipora::MessageKey> numbered_lists[] = {naipora::screens::room_numbered_keys()};
 
     if (list_keys) {
         for (const KeyUse& u : naipora::text::catalogue_keys(fixed_lists)) std::printf("%s\n", u.key.c_str());
@@ -191,7 +196,7 @@ int main(int argc, char** argv) {
     if (cat.messages.empty() && cat.errors.empty())
         cat.errors.push_back("no Spanish catalogue in " + std::string(argv[1]));
 
-    const std::vector<KeyUse> uses = naipora::text::catalogue_keys(fixed_lists);
+    const std::vector<KeyUse> uses = naipora::text::catalogue_keys(fixed_lists, regional_lists, numbered_lists);
     std::map<std::string_view, const KeyUse*, std::less<>> by_key;
     for (const KeyUse& u : uses) by_key.emplace(u.key, &u);
 

@@ -16,6 +16,11 @@
 #include "game_config.hpp"
 #include "run/rewards.hpp"
 #include "screens/end_screen.hpp"
+#include "screens/rooms/event_screen.hpp"
+#include "screens/rooms/rest_screen.hpp"
+#include "screens/rooms/rewards_screen.hpp"
+#include "screens/rooms/shop_screen.hpp"
+#include "screens/rooms/treasure_screen.hpp"
 #include "sounds/sound_names.hpp"
 
 namespace naipora::run {
@@ -103,10 +108,6 @@ std::optional<Storage::Change> seen_enemies_change(const App& app, const Run& ru
     return set_meta(meta);
 }
 
-[[noreturn]] void unimplemented_room(std::string_view kind) {
-    auralith::fatal("unimplemented room " + std::string(kind));
-}
-
 }  // namespace
 
 void start_new_run(App& app, std::uint64_t seed, std::uint8_t desesperacion) {
@@ -168,10 +169,18 @@ std::unique_ptr<auralith::Screen> room_screen(App& app, NodeRoom room) {
             record_seen_enemies(app);
             return std::make_unique<screens::CombatScreen>(std::move(combat), &after_combat_callback);
         }
-        std::unique_ptr<auralith::Screen> operator()(NodeRoom::Event&) const { unimplemented_room("event"); }
-        std::unique_ptr<auralith::Screen> operator()(NodeRoom::Shop&) const { unimplemented_room("shop"); }
-        std::unique_ptr<auralith::Screen> operator()(NodeRoom::Rest&) const { unimplemented_room("rest"); }
-        std::unique_ptr<auralith::Screen> operator()(NodeRoom::Treasure&) const { unimplemented_room("treasure"); }
+        std::unique_ptr<auralith::Screen> operator()(NodeRoom::Event& event) const {
+            return std::make_unique<screens::EventScreen>(std::move(event.state));
+        }
+        std::unique_ptr<auralith::Screen> operator()(NodeRoom::Shop& shop) const {
+            return std::make_unique<screens::ShopScreen>(std::move(shop.stock));
+        }
+        std::unique_ptr<auralith::Screen> operator()(NodeRoom::Rest&) const {
+            return std::make_unique<screens::RestScreen>();
+        }
+        std::unique_ptr<auralith::Screen> operator()(NodeRoom::Treasure& treasure) const {
+            return std::make_unique<screens::TreasureScreen>(treasure.relic);
+        }
     };
     return std::visit(Build{app}, room.value);
 }
@@ -192,7 +201,7 @@ auralith::Transition after_combat(App& app, screens::CombatResult result) {
     std::optional<Rewards> rewards = app.state_mut<Run>().apply_combat_result(result.combat);
     record_seen_enemies(app);
     if (!rewards) return finish_run(app, false);
-    unimplemented_room("rewards");
+    return auralith::Transition::replace(std::make_unique<screens::RewardsScreen>(std::move(*rewards), result.combat.kind));
 }
 
 auralith::Transition act_completed(App& app) {

@@ -145,7 +145,7 @@ std::optional<std::size_t> lift_count(Resolution& r) {
 
 std::optional<std::size_t> lift_listen(Resolution& r) {
     r.visit.listened = true;
-    r.result.key = "evento-ascensor-pregunta";
+    r.result.key = run::events::LIFT_QUESTION_KEY;
     r.result.exact_key = true;
     r.result.step = {EventStepKind::ReplayAll, 0};
     r.result.finishes = false;
@@ -182,7 +182,7 @@ std::optional<std::size_t> shake_can(Resolution& r) {
     r.result.exact_key = true;
     r.result.finishes = false;
     if (r.visit.shaken[*place] != 0) {
-        r.result.key = "evento-latas-ya-agitada";
+        r.result.key = run::events::CAN_SHAKEN_KEY;
         return kNoBranch;
     }
     r.visit.shaken[*place] = 1;
@@ -206,7 +206,7 @@ std::optional<std::size_t> pharmacy_box(Resolution& r) {
 std::optional<std::size_t> pharmacy_app(Resolution& r) {
     constexpr std::int32_t kHealInstead = 12;
     if (!r.run.has_relic("app-ocr")) return 0;
-    r.result.key = "evento-farmacia-opcion-app-ya-la-tienes";
+    r.result.key = run::events::APP_HELD_KEY;
     r.result.exact_key = true;
     r.result.args.push_back({"vida", kHealInstead});
     r.run.event_hp(r.result, kHealInstead);
@@ -245,8 +245,8 @@ std::optional<std::size_t> reader_duel(Resolution& r) {
     return kNoBranch;
 }
 
-// "lector-ia" "probar": a random upgradable card is upgraded, or becomes
-// another card of its type.
+// "lector-ia" "probar": a random upgradable card is upgraded (branch 0), or
+// becomes another card of its type (branch 1).
 std::optional<std::size_t> test_card(Resolution& r) {
     Run& run = r.run;
     auralith::Wyrand g = run.stream();
@@ -254,12 +254,10 @@ std::optional<std::size_t> test_card(Resolution& r) {
     const std::size_t at = upgradable[g.below_u64(upgradable.size())];
     const std::string old = run.deck[at].id;
     if (g.coin()) {
-        r.result.key = run::events::result_key(r.visit, r.option, "mejora");
         run.deck[at].upgraded = true;
         r.result.outcomes.push_back(CardUpgraded{old});
-        return kNoBranch;
+        return 0;
     }
-    r.result.key = run::events::result_key(r.visit, r.option, "transforma");
     const CardDef* def = content::cards::card_def(old);
     const std::uint8_t type = def != nullptr ? static_cast<std::uint8_t>(def->card_type) : run::ANY;
     std::vector<std::string_view> candidates = run.offer_candidates(run::ANY, type);
@@ -269,7 +267,7 @@ std::optional<std::size_t> test_card(Resolution& r) {
     const std::string_view into = candidates[g.below_u64(candidates.size())];
     run.deck[at] = DeckCard{std::string(into), false};
     r.result.outcomes.push_back(CardTransformed{old, into});
-    return kNoBranch;
+    return 1;
 }
 
 // One row per option of `EVENTS`, in the same order.
@@ -346,7 +344,7 @@ constexpr OptionRule RULES[] = {
     {"ban-mayusculas", "recurrir", {{"", {saturation("saturacion"), gold("oro")}}}},
     {"ban-mayusculas", "aceptar", {{"", {heal("vida")}}}},
     {"ban-mayusculas", "cuenta-nueva", {{"", {vulnerable(), card("mayusculas")}}}},
-    {"lector-ia", "probar", {}, &test_card},
+    {"lector-ia", "probar", {{"mejora", {}}, {"transforma", {}}}, &test_card},
     {"lector-ia", "precio", {}},
     {"lector-ia", "pasar", {}},
     {"video-sin-descripcion", "verlo", {{"", {saturation("saturacion"), gold("oro")}}}},
@@ -399,6 +397,25 @@ std::optional<EventResult> resolve_option(Run& run, EventState& visit, std::stri
     }
     if (result.finishes) visit.finished = true;
     return result;
+}
+
+std::vector<std::string> result_stems(std::string_view event_id, std::string_view option_id) {
+    const OptionRule& rule = rule_for(event_id, option_id);
+    // Listening to the lift and shaking a can are worded by an exact key, or
+    // not at all.
+    if (rule.choose == &lift_listen || rule.choose == &shake_can) return {};
+    const std::string stem = "evento-" + std::string(event_id) + "-opcion-" + std::string(option_id) + "-resultado";
+    std::vector<std::string> stems;
+    // The default stem stays for a branch without suffix, and for the rules
+    // that word their result themselves (nothing in the table, or a choice
+    // that applies no branch).
+    const bool keeps_default = rule.branches.empty() ||
+                               std::any_of(rule.branches.begin(), rule.branches.end(),
+                                           [](const Branch& b) { return b.suffix.empty(); });
+    if (keeps_default) stems.push_back(stem);
+    for (const Branch& b : rule.branches)
+        if (!b.suffix.empty()) stems.push_back(stem + "-" + std::string(b.suffix));
+    return stems;
 }
 
 }  // namespace run::events

@@ -109,12 +109,24 @@ struct EventResult {
 
 namespace run::events {
 
+// The three results worded by one whole message key (`exact_key`): the lift's
+// question before its ride is heard again, a can shaken twice, and the
+// pharmacy's app when the run already holds it.
+inline constexpr std::string_view LIFT_QUESTION_KEY = "evento-ascensor-pregunta";
+inline constexpr std::string_view CAN_SHAKEN_KEY = "evento-latas-ya-agitada";
+inline constexpr std::string_view APP_HELD_KEY = "evento-farmacia-opcion-app-ya-la-tienes";
+
 // Takes the option: nothing when the option is not there, not available, the
 // visit is finished, or its answer is missing or out of range (the stream of
 // the resolution is taken all the same). `value` is the answer of an option
 // that asks for one, read only when `has_value`. The visit is changed in place.
 std::optional<EventResult> resolve_option(Run& run, EventState& visit, std::string_view option_id, bool has_value,
                                           std::int32_t value);
+
+// The stems of the numbered result texts an option can give ("evento-E-opcion-
+// O-resultado" and its suffixed forms), for the texts' checks. The exact keys
+// above are not among them. Fatal for an option without a rule.
+std::vector<std::string> result_stems(std::string_view event_id, std::string_view option_id);
 
 }  // namespace run::events
 }  // namespace naipora

@@ -120,6 +120,15 @@ std::int32_t Run::gold_with_bonus(std::int32_t amount) const {
     return auralith::saturate_int<std::int32_t>(static_cast<std::int64_t>(amount) * percent / 100);
 }
 
+std::int32_t Run::rest_heal_amount() const {
+    constexpr std::uint8_t kHarderRestLevel = 6;
+    std::int64_t percent = desesperacion >= kHarderRestLevel ? 20 : 30;
+    if (has_relic("tarjeta-transporte")) percent += relic_value("tarjeta-transporte", "porcentaje");
+    std::int64_t heal = percent * max_hp / 100;
+    if (has_relic("manta-sofa")) heal += relic_value("manta-sofa", "vida");
+    return auralith::saturate_int<std::int32_t>(heal);
+}
+
 std::optional<std::int32_t> Run::use_potion_on_map(std::size_t index) {
     if (index >= potions.size()) return std::nullopt;
     const PotionDef* def = content::potions::potion_def(potions[index]);

@@ -140,6 +140,9 @@ struct Run {
     std::uint32_t potion_slots() const;
     bool add_potion(std::string_view id);
     std::int32_t gold_with_bonus(std::int32_t gold) const;
+    // What a rest heals before the cap by missing hit points: 30 % of the
+    // maximum (20 % from level 6), more with the relics that add to it.
+    std::int32_t rest_heal_amount() const;
     // Hit points healed, or nothing when no potion was used.
     std::optional<std::int32_t> use_potion_on_map(std::size_t index);
 

@@ -176,7 +176,9 @@ void add_rules_keys(Collector& c) {
 
 }  // namespace
 
-std::vector<KeyUse> catalogue_keys(std::span<const std::span<const MessageKey>> fixed_lists) {
+std::vector<KeyUse> catalogue_keys(std::span<const std::span<const MessageKey>> fixed_lists,
+                                   std::span<const std::span<const MessageKey>> regional_lists,
+                                   std::span<const std::span<const MessageKey>> numbered_lists) {
     Collector c;
     add_cards(c);
     add_relics_and_potions(c);
@@ -186,6 +188,12 @@ std::vector<KeyUse> catalogue_keys(std::span<const std::span<const MessageKey>> 
     for (const std::span<const MessageKey> list : fixed_lists)
         for (const MessageKey& k : list)
             c.add(std::string(k.key), names_of(k.args), KeyNeed::Required, Regional::Unread, "fixed key");
+    for (const std::span<const MessageKey> list : regional_lists)
+        for (const MessageKey& k : list)
+            c.add(std::string(k.key), names_of(k.args), KeyNeed::Required, Regional::Read, "regional key");
+    for (const std::span<const MessageKey> list : numbered_lists)
+        for (const MessageKey& k : list)
+            c.add(std::string(k.key), names_of(k.args), KeyNeed::Numbered, Regional::Read, "numbered text");
     return c.take();
 }
 

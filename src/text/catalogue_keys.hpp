@@ -33,9 +33,14 @@ struct KeyUse {
     std::string_view group;  // what kind of text it is, for reports
 };
 
-// The keys of the content, the rules' notes and prompts, and the fixed keys
-// of `fixed_lists`, one entry per key (the arguments of the same key asked
-// for by several callers are merged), sorted by key.
-std::vector<KeyUse> catalogue_keys(std::span<const std::span<const MessageKey>> fixed_lists);
+// The keys of the content, the rules' notes and prompts, and the keys of the
+// code's own lists, one entry per key (the arguments of the same key asked
+// for by several callers are merged), sorted by key. The lists' keys are
+// required; `regional_lists` are also read in their regional forms (the
+// rooms' and events' texts), and `numbered_lists` hold the bases of numbered
+// families (base-1, base-2, ...) read in their regional forms, none required.
+std::vector<KeyUse> catalogue_keys(std::span<const std::span<const MessageKey>> fixed_lists,
+                                   std::span<const std::span<const MessageKey>> regional_lists = {},
+                                   std::span<const std::span<const MessageKey>> numbered_lists = {});
 
 }  // namespace naipora::text

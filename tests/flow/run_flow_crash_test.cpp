@@ -53,16 +53,13 @@ std::unique_ptr<auralith::App> script_app() {
     return std::make_unique<auralith::App>(std::move(c));
 }
 
-// Steps onto the next node on the left-most way up; a room whose screen
-// does not exist yet still makes the travel's writes.
+// Steps onto the next node on the left-most way up; the room's screen is
+// built, never entered.
 void step(auralith::App& app) {
     const naipora::Run& run = app.state<naipora::Run>();
     const std::uint64_t node = run.pos ? run.map.nodes[*run.pos].next.front() : run.map.start_nodes().front();
     const bool boss = node == run.map.boss;
-    try {
-        run::travel_to(app, node);
-    } catch (const auralith::FatalError&) {
-    }
+    run::travel_to(app, node);
     if (boss) {
         // The boss beaten and its rewards left, as the rewards screen does.
         app.state_mut<naipora::Run>().state = RunState::BossReward;

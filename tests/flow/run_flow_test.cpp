@@ -22,7 +22,6 @@ namespace {
 
 using auralith::Transition;
 using auralith::json::Value;
-using ::testing::HasSubstr;
 using testing::FlowTest;
 
 class RunFlow : public FlowTest {
@@ -40,16 +39,8 @@ protected:
     Meta saved_meta() const { return Meta::from_json(reloaded().get_string(run::KEY_META).value_or("")); }
     bool stored(std::string_view key) const { return reloaded().find(key) != nullptr; }
 
-    // Steps onto `node`; a room whose screen does not exist yet stops after
-    // the travel's writes, which is all these tests look at.
-    std::unique_ptr<auralith::Screen> travel(std::uint64_t node) {
-        try {
-            return run::travel_to(*app, node);
-        } catch (const auralith::FatalError& e) {
-            EXPECT_THAT(e.what(), HasSubstr("unimplemented room"));
-            return nullptr;
-        }
-    }
+    // Steps onto `node`; the room's screen is built, never entered.
+    std::unique_ptr<auralith::Screen> travel(std::uint64_t node) { return run::travel_to(*app, node); }
 
     // A started fight of the held run, as the combat screen would end it.
     screens::CombatResult finished_fight(Outcome outcome, std::int32_t hp, CombatKind kind = CombatKind::Normal) {
