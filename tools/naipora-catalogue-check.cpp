@@ -8,8 +8,9 @@
 //   - a regional override of a card name.
 // It reports the optional texts it found (flavour, numbered phrases,
 // overrides) and the messages no list asks for. A developer tool; not shipped.
-#include <auralith/i18n/fluent_syntax.hpp>
 #include <auralith/utf8.hpp>
+
+#include "i18n/fluent_syntax.hpp"
 
 #include <algorithm>
 #include <cstdio>

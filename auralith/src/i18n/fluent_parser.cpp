@@ -5,7 +5,7 @@
 // junk costs no more than a file of messages. Recursion only happens through
 // placeables and call arguments, both counted against `max_nesting`, so
 // hostile input cannot exhaust the stack.
-#include <auralith/i18n/fluent_syntax.hpp>
+#include "i18n/fluent_syntax.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <auralith/audio/mixer.hpp>
+#include "audio/engine/mixer.hpp"
 
 #include "audio/engine/voice.hpp"
 

@@ -9,9 +9,11 @@
 #include <unordered_set>
 #include <variant>
 
-#include <auralith/audio/decode.hpp>
 #include <auralith/log.hpp>
 #include <auralith/utf8.hpp>
+
+#include "audio/decode/decode.hpp"
+#include "audio/library/scan_dir.hpp"
 
 namespace auralith::audio {
 

@@ -37,7 +37,7 @@
 #include <tuple>
 #include <utility>
 
-#include "auralith/audio/hrtf.hpp"
+#include "audio/spatial/hrtf.hpp"
 #include "auralith/storage.hpp"
 
 namespace auralith::audio {

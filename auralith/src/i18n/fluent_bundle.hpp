@@ -12,8 +12,9 @@
 // A number selector picks an equal number key first, then the identifier key
 // named by the plural category of the number as written, in the bundle's
 // language (ICU rules, opened once per bundle).
-#include <auralith/i18n/fluent_syntax.hpp>
 #include <auralith/i18n/fluent_value.hpp>
+
+#include "i18n/fluent_syntax.hpp"
 
 #include <cstddef>
 #include <cstdint>
