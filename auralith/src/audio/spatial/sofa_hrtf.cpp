@@ -37,6 +37,7 @@
 #include <tuple>
 #include <utility>
 
+#include "audio/engine/simd.hpp"
 #include "audio/spatial/hrtf.hpp"
 #include "auralith/storage.hpp"
 
@@ -70,16 +71,6 @@ constexpr std::size_t kBins = kFft / 2 + 1;
 constexpr std::size_t kStride = 264;
 constexpr std::size_t kSpectrum = 2 * kStride;
 constexpr float kRefetchCos = 0.99985f;  // cos(1 degree)
-
-// Vector loops get an AVX2 copy next to the baseline one, chosen when the
-// program loads. Element-wise arithmetic in the same order gives the same
-// numbers either way (no fused multiply-add: floating-point contraction is
-// off in this build).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define AURALITH_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define AURALITH_VECTOR_CLONES
-#endif
 
 template <class T>
 struct FftwFree {
@@ -164,69 +155,83 @@ private:
     kiss_fftr_cfg inv_;
 };
 
+// The vector loops below run through engine::run_widest: an AVX2 build next
+// to the baseline one, chosen by the processor. Element-wise arithmetic in
+// the same order gives the same numbers either way.
+using engine::run_widest;
+
 // Interleaved bins to a split spectrum and back.
-AURALITH_VECTOR_CLONES void split_bins(const float* __restrict bins, float* __restrict spectrum) {
-    for (std::size_t j = 0; j < kBins; ++j) {
-        spectrum[j] = bins[2 * j];
-        spectrum[kStride + j] = bins[2 * j + 1];
-    }
+void split_bins(const float* __restrict bins, float* __restrict spectrum) {
+    run_widest([=]() __attribute__((always_inline)) {
+        for (std::size_t j = 0; j < kBins; ++j) {
+            spectrum[j] = bins[2 * j];
+            spectrum[kStride + j] = bins[2 * j + 1];
+        }
+    });
 }
 
-AURALITH_VECTOR_CLONES void interleave_bins(const float* __restrict spectrum, float* __restrict bins) {
-    for (std::size_t j = 0; j < kBins; ++j) {
-        bins[2 * j] = spectrum[j];
-        bins[2 * j + 1] = spectrum[kStride + j];
-    }
+void interleave_bins(const float* __restrict spectrum, float* __restrict bins) {
+    run_widest([=]() __attribute__((always_inline)) {
+        for (std::size_t j = 0; j < kBins; ++j) {
+            bins[2 * j] = spectrum[j];
+            bins[2 * j + 1] = spectrum[kStride + j];
+        }
+    });
 }
 
 // acc (+)= x * h over one split spectrum.
 template <bool kAssign>
-AURALITH_VECTOR_CLONES void multiply_spectra(const float* __restrict x, const float* __restrict h,
-                                             float* __restrict acc) {
-    const float* xi = x + kStride;
-    const float* hi = h + kStride;
-    float* acc_im = acc + kStride;
-    for (std::size_t j = 0; j < kStride; ++j) {
-        const float re = x[j] * h[j] - xi[j] * hi[j];
-        const float im = x[j] * hi[j] + xi[j] * h[j];
-        if constexpr (kAssign) {
-            acc[j] = re;
-            acc_im[j] = im;
-        } else {
-            acc[j] += re;
-            acc_im[j] += im;
+void multiply_spectra(const float* __restrict x, const float* __restrict h, float* __restrict acc) {
+    run_widest([=]() __attribute__((always_inline)) {
+        const float* xi = x + kStride;
+        const float* hi = h + kStride;
+        float* acc_im = acc + kStride;
+        for (std::size_t j = 0; j < kStride; ++j) {
+            const float re = x[j] * h[j] - xi[j] * hi[j];
+            const float im = x[j] * hi[j] + xi[j] * h[j];
+            if constexpr (kAssign) {
+                acc[j] = re;
+                acc_im[j] = im;
+            } else {
+                acc[j] += re;
+                acc_im[j] += im;
+            }
         }
-    }
+    });
 }
 
 // out (+)= w * src over n floats.
 template <bool kAssign>
-AURALITH_VECTOR_CLONES void scale_add(float w, const float* __restrict src, float* __restrict out, std::size_t n) {
-    for (std::size_t j = 0; j < n; ++j) {
-        if constexpr (kAssign) {
-            out[j] = w * src[j];
-        } else {
-            out[j] += w * src[j];
+void scale_add(float w, const float* __restrict src, float* __restrict out, std::size_t n) {
+    run_widest([=]() __attribute__((always_inline)) {
+        for (std::size_t j = 0; j < n; ++j) {
+            if constexpr (kAssign) {
+                out[j] = w * src[j];
+            } else {
+                out[j] += w * src[j];
+            }
         }
-    }
+    });
 }
 
 // The block's output of one ear: with a cross-fade from `old` to `now`
 // (t = (k + 1) / 256), then the spatial blend from the dry signal (b0 to b1
 // across the block).
 template <bool kCrossfade>
-AURALITH_VECTOR_CLONES void mix_ear(const float* __restrict in, const float* __restrict now,
-                                    const float* __restrict old, float b0, float b1, float* __restrict out) {
-    constexpr float step = 1.0f / static_cast<float>(kBlock);
-    constexpr auto frames = static_cast<std::int32_t>(kBlock);
-    // A 32-bit index converts to float in vector registers; a 64-bit one
-    // would keep the loop scalar.
-    for (std::int32_t k = 0; k < frames; ++k) {
-        float v = now[k];
-        if constexpr (kCrossfade) v = old[k] + (v - old[k]) * (static_cast<float>(k + 1) * step);
-        const float b = b0 + (b1 - b0) * (static_cast<float>(k) * step);
-        out[k] = in[k] + (v - in[k]) * b;
-    }
+void mix_ear(const float* __restrict in, const float* __restrict now, const float* __restrict old, float b0, float b1,
+             float* __restrict out) {
+    run_widest([=]() __attribute__((always_inline)) {
+        constexpr float step = 1.0f / static_cast<float>(kBlock);
+        constexpr auto frames = static_cast<std::int32_t>(kBlock);
+        // A 32-bit index converts to float in vector registers; a 64-bit one
+        // would keep the loop scalar.
+        for (std::int32_t k = 0; k < frames; ++k) {
+            float v = now[k];
+            if constexpr (kCrossfade) v = old[k] + (v - old[k]) * (static_cast<float>(k + 1) * step);
+            const float b = b0 + (b1 - b0) * (static_cast<float>(k) * step);
+            out[k] = in[k] + (v - in[k]) * b;
+        }
+    });
 }
 
 // One measured set at one rate, shared by every effect made from it.
