@@ -1,6 +1,7 @@
 #include <auralith/app.hpp>
 #include <auralith/menu.hpp>
 #include <auralith/unicode.hpp>
+#include <auralith/utf8.hpp>
 
 #include <algorithm>
 #include <array>
@@ -42,7 +43,7 @@ void play_menu_sound(const audio::Audio& audio, const std::optional<std::string>
 }
 
 bool ends_sentence(std::string_view text) {
-    std::u32string chars = unicode::decode(text);
+    std::u32string chars = utf8::decode(text);
     while (!chars.empty() && unicode::is_white_space(chars.back())) chars.pop_back();
     static constexpr std::array<char32_t, 11> closing = {U'"',      U'\'',     U')',      U']',      U'}',     U'\u00BB',
                                                          U'\u2019', U'\u201D', U'\u203A', U'\u300D', U'\u300F'};
@@ -60,9 +61,9 @@ std::string join_spoken(const std::vector<std::string>& parts) {
     for (const std::string& part : parts) {
         if (!out.empty()) {
             if (ends_sentence(out)) {
-                std::u32string chars = unicode::decode(out);
+                std::u32string chars = utf8::decode(out);
                 while (!chars.empty() && unicode::is_white_space(chars.back())) chars.pop_back();
-                out = unicode::encode(chars) + " ";
+                out = utf8::encode(chars) + " ";
             } else {
                 out += ", ";
             }
@@ -352,7 +353,7 @@ std::optional<MenuEvent> Menu::number_item_input(App& app) {
 }
 
 MenuEvent Menu::letter_search(App& app) {
-    const std::u32string typed = unicode::decode(app.input.typed);
+    const std::u32string typed = utf8::decode(app.input.typed);
     const std::optional<char32_t> letter =
         menu::first_letter(typed.empty() ? std::nullopt : std::optional<char32_t>(typed.front()));
     if (!letter || items.empty()) return MenuEvent::none();
@@ -362,7 +363,7 @@ MenuEvent Menu::letter_search(App& app) {
         const std::size_t index = (start + k) % count;
         const MenuItem& item = items[index];
         if (!item.enabled) continue;
-        const std::u32string label = unicode::decode(item.label);
+        const std::u32string label = utf8::decode(item.label);
         if (!label.empty() && unicode::lower_first(label.front()) == *letter) return select(app, index);
     }
     return MenuEvent::none();

@@ -34,25 +34,6 @@ struct NameHash {
 };
 using NameEq = std::equal_to<>;
 
-// Bytes to UTF-8 text; a byte that does not start a valid sequence becomes U+FFFD.
-std::string lossy_utf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (len != 0 && i + len <= bytes.size() && utf8_valid(bytes.substr(i, len))) {
-            out.append(bytes.substr(i, len));
-            i += len;
-        } else {
-            out.append("\xEF\xBF\xBD");
-            i += 1;
-        }
-    }
-    return out;
-}
-
 // The extension rule: text after the last dot; a name whose only dot is its
 // first character has none.
 std::optional<std::string> extension_of(std::string_view file_name) {
@@ -76,7 +57,7 @@ std::string sound_name(const fs::path& root, const fs::path& file) {
     const std::string file_name = rel.filename().string();
     const std::size_t dot = file_name.rfind('.');
     text.resize(text.size() - (file_name.size() - dot));
-    text = lossy_utf8(text);
+    text = utf8::lossy(text);
     std::replace(text.begin(), text.end(), '\\', '/');
     return text;
 }
