@@ -7,18 +7,6 @@
 namespace naipora {
 
 namespace {
-const CombatCard* in_pile(const std::vector<CombatCard>& pile, std::uint32_t instance) {
-    for (const CombatCard& c : pile)
-        if (c.instance == instance) return &c;
-    return nullptr;
-}
-
-std::optional<std::size_t> pos_in(const std::vector<CombatCard>& pile, std::uint32_t instance) {
-    for (std::size_t i = 0; i < pile.size(); ++i)
-        if (pile[i].instance == instance) return i;
-    return std::nullopt;
-}
-
 bool counts_as_attack(const CardDef& def) {
     return def.card_type == CardType::Ataque || (def.card_type == CardType::Bicho && def.needs_target);
 }
@@ -41,12 +29,12 @@ std::int32_t Combat::base_cost(const CombatCard& card) {
     const CardDef& def = content::cards::card_def_or_panic(card.id);
     const std::int64_t c = static_cast<std::int64_t>(card.cost_delta) + def.cost_for(card.upgraded) +
                            card.turn_cost_delta;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(c, 0, INT32_MAX));
+    return std::max(0, saturate_i32(c));
 }
 
 PlayError Combat::can_play(std::uint32_t instance, std::optional<std::size_t> target) const {
     if (outcome != Outcome::Running) return PlayError::Busy;
-    const CombatCard* card = in_pile(hand, instance);
+    const CombatCard* card = card_in(hand, instance);
     if (card == nullptr) return PlayError::NotInHand;
     const CardDef& def = content::cards::card_def_or_panic(card->id);
     if ((def.keywords_for(card->upgraded) & keyword::Injugable) != 0) return PlayError::Unplayable;
@@ -60,7 +48,7 @@ PlayError Combat::can_play(std::uint32_t instance, std::optional<std::size_t> ta
 }
 
 bool Combat::card_needs_target(std::uint32_t instance) const {
-    const CombatCard* card = in_pile(hand, instance);
+    const CombatCard* card = card_in(hand, instance);
     if (card == nullptr) return false;
     if (!content::cards::card_def_or_panic(card->id).needs_target) return false;
     return living_enemies().size() > 1;
@@ -69,7 +57,7 @@ bool Combat::card_needs_target(std::uint32_t instance) const {
 PlayError Combat::play_card(std::uint32_t instance, std::optional<std::size_t> target) {
     const PlayError check = can_play(instance, target);
     if (check != PlayError::Ok) return check;
-    const std::size_t at = *pos_in(hand, instance);
+    const std::size_t at = *position_in(hand, instance);
     const CardDef& def = content::cards::card_def_or_panic(hand[at].id);
     // 2
     if (!target && def.needs_target) {
@@ -164,7 +152,7 @@ void Combat::resolve_card(const CardPlay& play) {
     lector_damage_armed = 0;
     lector_block_armed = 0;
     // 7
-    if (auto at = pos_in(in_play, play.instance)) {
+    if (auto at = position_in(in_play, play.instance)) {
         CombatCard c = in_play[*at];
         in_play.erase(in_play.begin() + static_cast<std::ptrdiff_t>(*at));
         c.free = 0;
@@ -190,7 +178,7 @@ void Combat::resolve_card(const CardPlay& play) {
 }
 
 void Combat::play_card_free(std::uint32_t instance, std::optional<std::size_t> target) {
-    const auto at = pos_in(hand, instance);
+    const auto at = position_in(hand, instance);
     if (!at) return;
     CombatCard taken = hand[*at];
     hand.erase(hand.begin() + static_cast<std::ptrdiff_t>(*at));

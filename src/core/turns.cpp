@@ -57,7 +57,7 @@ void Combat::player_turn_start() {
     const std::int32_t next = player_status(Status::EnergiaSiguiente);
     if (next >= 1) {
         set_status(me, Status::EnergiaSiguiente, 0);
-        energy = std::max(0, sat_add(energy, next));
+        energy = std::max(0, saturate_add(energy, next));
     }
     // 6
     if (player_status(Status::SoloAdmins) > 0)
@@ -71,21 +71,21 @@ void Combat::player_turn_start() {
     if (radio >= 1) {
         add_saturation(-1);
         const std::int64_t b = static_cast<std::int64_t>(radio) * static_cast<std::int64_t>(living_enemies().size());
-        if (b >= 1) gain_block(me, sat_add(0, b));
+        if (b >= 1) gain_block(me, saturate_add(0, b));
     }
     // 10
     if (auto it = counters.find("tiflotecnologia-energia"); it != counters.end()) {
         const std::int32_t v = it->second;
         counters.erase(it);
         if (v > 0) {
-            energy = sat_add(energy, v);
+            energy = saturate_add(energy, v);
             push_event(combat_event::Energy{energy, 0});
         }
     }
     // 11
     const std::int32_t rutina = counter("rutina-siempre-energia");
     if (rutina >= 1 && has_power("rutina-siempre") && cards_last_turn == 3) {
-        energy = sat_add(energy, rutina);
+        energy = saturate_add(energy, rutina);
         push_event(combat_event::Energy{energy, 0});
     }
     // 12
@@ -101,7 +101,7 @@ void Combat::player_turn_start() {
             const std::int32_t v = it->second;
             counters.erase(it);
             if (v > 0) {
-                const std::int32_t now = std::max(0, sat_add(player_status(Status::Fragil), v));
+                const std::int32_t now = std::max(0, saturate_add(player_status(Status::Fragil), v));
                 set_status(me, Status::Fragil, now);
                 push_event(combat_event::StatusChanged{Status::Fragil, v, now, me});
             }
@@ -121,9 +121,9 @@ void Combat::player_turn_start() {
     push_event(combat_event::Energy{energy, penalty});
     // 16
     for (std::uint32_t inst : before) {
-        auto it = std::find_if(hand.begin(), hand.end(), [&](const CombatCard& c) { return c.instance == inst; });
-        if (it == hand.end()) continue;
-        const CardDef& def = content::cards::card_def_or_panic(it->id);
+        const CombatCard* card = card_in(hand, inst);
+        if (card == nullptr) continue;
+        const CardDef& def = content::cards::card_def_or_panic(card->id);
         if (def.on_trigger != nullptr) def.on_trigger(*this, inst, CardTrigger::TurnStartInHand);
     }
     // 17
@@ -167,9 +167,9 @@ void Combat::player_turn_end() {
     std::vector<std::uint32_t> listed;
     for (const CombatCard& c : hand) listed.push_back(c.instance);
     for (std::uint32_t inst : listed) {
-        auto it = std::find_if(hand.begin(), hand.end(), [&](const CombatCard& c) { return c.instance == inst; });
-        if (it == hand.end()) continue;
-        const CardDef& def = content::cards::card_def_or_panic(it->id);
+        const CombatCard* card = card_in(hand, inst);
+        if (card == nullptr) continue;
+        const CardDef& def = content::cards::card_def_or_panic(card->id);
         if (def.on_trigger != nullptr) def.on_trigger(*this, inst, CardTrigger::TurnEndInHand);
     }
     // 2
@@ -384,7 +384,7 @@ void Combat::check_end() {
     pending.reset();
     const std::int32_t torneo = counter("torneo-oro");
     if (torneo > 0 && turn < 6) {
-        gold = std::max(0, sat_add(gold, torneo));
+        gold = std::max(0, saturate_add(gold, torneo));
         push_event(combat_event::Gold{torneo, gold});
     }
     relic_event(relic_event::Victory{});

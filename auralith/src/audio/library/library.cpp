@@ -14,6 +14,7 @@
 
 #include "audio/decode/decode.hpp"
 #include "audio/library/scan_dir.hpp"
+#include "base/name_hash.hpp"
 
 namespace auralith::audio {
 
@@ -27,12 +28,6 @@ namespace fs = std::filesystem;
 constexpr std::size_t kMaxDepth = 32;
 
 std::shared_ptr<spdlog::logger> logger() { return log::get("auralith::audio::library"); }
-
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-using NameEq = std::equal_to<>;
 
 // The extension rule: text after the last dot; a name whose only dot is its
 // first character has none.
@@ -101,11 +96,11 @@ void walk(const fs::path& root, const fs::path& folder, std::vector<library::Ent
 
 struct SoundLibrary::Tables {
     mutable std::shared_mutex cache_lock;
-    std::unordered_map<std::string, SoundRef, NameHash, NameEq> cache;
+    NameMap<SoundRef> cache;
     mutable std::shared_mutex registry_lock;
-    std::unordered_map<std::string, fs::path, NameHash, NameEq> registry;
+    NameMap<fs::path> registry;
     mutable std::shared_mutex failed_lock;
-    std::unordered_set<std::string, NameHash, NameEq> failed;
+    NameSet failed;
 };
 
 namespace library {
