@@ -137,6 +137,27 @@ TEST(SoundLibrary, LazyFailureIsReportedOnceAndStaysContained) {
     EXPECT_TRUE(lib.contains("broken"));
 }
 
+TEST(SoundLibrary, DecodeHookSeesEachFirstDecodeOnlyBeforeIt) {
+    TempDir dir;
+    const fs::path root = dir.path() / "sounds";
+    wav(root / "a.wav");
+    write_file(root / "broken.wav", std::string(1000, 'x'));
+    SoundLibrary lib;
+    ASSERT_EQ(lib.register_dir(root), 2u);
+    std::vector<std::string> seen;
+    SoundLibrary copy = lib;  // copies share the hook as they share the tables
+    copy.set_decode_hook([&](std::string_view name) {
+        seen.emplace_back(name);
+        EXPECT_EQ(lib.is_failed(name), false);  // called before the decode's outcome is stored
+    });
+    ASSERT_NE(lib.get("a"), nullptr);
+    EXPECT_NE(lib.get("a"), nullptr);
+    EXPECT_EQ(lib.get("broken"), nullptr);
+    EXPECT_EQ(lib.get("broken"), nullptr);
+    EXPECT_EQ(lib.get("missing"), nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "broken"}));
+}
+
 TEST(SoundLibrary, EagerFailureIsSkippedAndNotContained) {
     TempDir dir;
     const fs::path root = dir.path() / "sounds";

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,12 @@ public:
 
     // A lazily registered name whose file failed to decode.
     bool is_failed(std::string_view name) const;
+
+    // Called with a registered name just before its file is decoded on first
+    // use, on the thread that asked for it; shared by every copy. The engine
+    // sets none: it is the seam through which tests make a decode take time
+    // (they move the audio clock from it) to check who decodes when.
+    void set_decode_hook(std::function<void(std::string_view name)> hook);
 
     struct Tables;
 

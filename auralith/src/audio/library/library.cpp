@@ -101,6 +101,7 @@ struct SoundLibrary::Tables {
     NameMap<fs::path> registry;
     mutable std::shared_mutex failed_lock;
     NameSet failed;
+    std::function<void(std::string_view)> decode_hook;  // under registry_lock
 };
 
 namespace library {
@@ -150,13 +151,16 @@ SoundRef SoundLibrary::get(std::string_view name) const {
         if (auto it = tables_->cache.find(name); it != tables_->cache.end()) return it->second;
     }
     fs::path path;
+    std::function<void(std::string_view)> hook;
     {
         std::shared_lock lock(tables_->registry_lock);
         auto it = tables_->registry.find(name);
         if (it == tables_->registry.end()) return nullptr;
         path = it->second;
+        hook = tables_->decode_hook;
     }
     if (is_failed(name)) return nullptr;
+    if (hook) hook(name);
     decode::DecodeResult result = decode::decode_file(path);
     if (auto* error = std::get_if<std::string>(&result)) {
         logger()->warn("audio: cannot decode {}: {}", path.string(), *error);
@@ -179,6 +183,11 @@ bool SoundLibrary::contains(std::string_view name) const {
     }
     std::shared_lock lock(tables_->registry_lock);
     return tables_->registry.find(name) != tables_->registry.end();
+}
+
+void SoundLibrary::set_decode_hook(std::function<void(std::string_view)> hook) {
+    std::unique_lock lock(tables_->registry_lock);
+    tables_->decode_hook = std::move(hook);
 }
 
 bool SoundLibrary::is_failed(std::string_view name) const {
