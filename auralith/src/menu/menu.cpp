@@ -370,7 +370,7 @@ MenuEvent Menu::letter_search(App& app) {
 }
 
 MenuEvent Menu::handle_input(App& app) {
-    // 1. The pending tooltip: cancelled by any interrupting speech or a move.
+    // The pending tooltip: cancelled by any interrupting speech or a move.
     if (pending_tooltip) {
         PendingTooltip& tip = *pending_tooltip;
         const std::uint64_t count = app.speech.interrupt_count();
@@ -390,7 +390,7 @@ MenuEvent Menu::handle_input(App& app) {
     }
 
     const Input& in = app.input;
-    // 2. Shift+F1: the tooltip at once.
+    // Shift+F1: the tooltip at once.
     if (in.pressed.contains(Key::F1) && in.shift_held()) {
         pending_tooltip.reset();
         std::optional<std::string> text;
@@ -399,13 +399,13 @@ MenuEvent Menu::handle_input(App& app) {
         return MenuEvent::none();
     }
 
-    // 3, 4. An enabled edit or number item takes every key of the frame.
+    // An enabled edit or number item takes every key of the frame.
     if (cursor < items.size() && items[cursor].enabled) {
         if (items[cursor].text_field) return *edit_item_input(app);
         if (items[cursor].number_field) return *number_item_input(app);
     }
 
-    // 5. Navigation, first match only.
+    // Navigation, first match only.
     const NavInput& nav = in.nav;
     if (nav.up) return move_by(app, -1);
     if (nav.down) return move_by(app, +1);
@@ -420,7 +420,7 @@ MenuEvent Menu::handle_input(App& app) {
     if (nav.left) return change_value(app, -1);
     if (nav.right) return change_value(app, +1);
 
-    // 6. First-letter search.
+    // First-letter search.
     return letter_search(app);
 }
 
