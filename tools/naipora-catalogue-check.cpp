@@ -26,6 +26,7 @@
 
 #include "announce/keys.hpp"
 #include "buffers/keys.hpp"
+#include "screens/combat/keys.hpp"
 #include "core/note_keys.hpp"
 #include "text/catalogue_keys.hpp"
 #include "text/keys.hpp"
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
         naipora::text::text_keys(),
         naipora::announce::message_keys(),
         naipora::buffers::buffer_keys(),
+        naipora::screens::combat_screen_keys(),
     };
 
     Catalogue cat;

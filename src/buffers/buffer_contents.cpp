@@ -35,14 +35,7 @@ std::string power_name(const I18n& i18n, std::string_view id) {
     return text::card_name(i18n, card_def_or_panic(id), 0);
 }
 
-std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) out += separator;
-        out += parts[i];
-    }
-    return out;
-}
+using text::joined;
 
 // The player's status entries (side forms) then one per power.
 std::vector<std::string> player_entries(const I18n& i18n, const Combat& combat) {
@@ -172,12 +165,13 @@ std::optional<std::string> enemy_description_line(const I18n& i18n, const Enemy&
 
 std::optional<std::string> recent_actions_line(const I18n& i18n, const Combat& combat, std::size_t enemy) {
     const Enemy& e = combat.enemy_at(enemy);
-    if (e.def == nullptr || e.def->id != kRecentActionsEnemy || e.moves_used.empty()) return std::nullopt;
-    const std::vector<TrArg> args = text::intent_args(i18n, combat, enemy, e.intent);
+    if (e.def == nullptr || e.def->id != kRecentActionsEnemy || e.intents_used.empty()) return std::nullopt;
+    // Each past move is worded from the intent it carried out, not the next one.
     std::vector<std::string> moves;
-    for (auto it = e.moves_used.rbegin(); it != e.moves_used.rend() && moves.size() < kRecentActions; ++it) {
-        const std::string key = text::suffixed(e.def->key, "accion-" + std::string(*it));
-        moves.push_back(text::tr_region(i18n, key, e.variant, args).value_or(std::string(*it)));
+    for (auto it = e.intents_used.rbegin(); it != e.intents_used.rend() && moves.size() < kRecentActions; ++it) {
+        const std::string key = text::suffixed(e.def->key, "accion-" + std::string(it->name));
+        const std::vector<TrArg> args = text::intent_args(i18n, combat, enemy, *it);
+        moves.push_back(text::tr_region(i18n, key, e.variant, args).value_or(std::string(it->name)));
     }
     return joined(moves, ". ");
 }

@@ -183,6 +183,9 @@ struct CombatRelic {
 struct Enemy {
     Intent intent;
     std::vector<std::string_view> moves_used;
+    // Each executed intent as it was announced, oldest first, beside its
+    // move name in `moves_used`; the last one is also `last_intent`.
+    std::vector<Intent> intents_used;
     std::optional<Intent> last_intent;
     const EnemyDef* def = nullptr;
     StatusMap statuses;

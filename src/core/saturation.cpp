@@ -70,6 +70,7 @@ std::vector<Intent> Combat::forecast_intents(std::size_t index, std::uint64_t co
             Enemy& e = copy.enemies[index];
             e.move_counts[e.intent.name] += 1;
             e.moves_used.push_back(e.intent.name);
+            e.intents_used.push_back(e.intent);
         }
         const EnemyDef* def = copy.enemies[index].def;
         if (def != nullptr && def->act != nullptr) def->act(copy, index);

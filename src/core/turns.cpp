@@ -306,6 +306,7 @@ void Combat::enemy_act(std::size_t index) {
     const std::int32_t count = ++e.move_counts[move];
     push_event(combat_event::EnemyPhrase{count, index, move});
     e.moves_used.push_back(move);
+    e.intents_used.push_back(e.intent);
     e.last_intent = e.intent;
     const EnemyDef* def = e.def;
     if (def != nullptr && def->act != nullptr) def->act(*this, index);

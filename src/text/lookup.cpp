@@ -6,6 +6,15 @@ namespace naipora::text {
 
 bool is_blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
+std::string joined(std::span<const std::string> parts, std::string_view separator) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) out += separator;
+        out += parts[i];
+    }
+    return out;
+}
+
 std::string tr(const I18n& i18n, std::string_view key, std::span<const TrArg> args) { return i18n.tr(key, args); }
 
 std::string tr(const I18n& i18n, std::string_view key, std::initializer_list<TrArg> args) { return i18n.tr(key, args); }

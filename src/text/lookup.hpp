@@ -37,6 +37,9 @@ std::vector<TrArg> number_args(const Range& values) {
 // line is never spoken.
 bool is_blank(std::string_view text);
 
+// The parts with `separator` between them (an empty part still counts).
+std::string joined(std::span<const std::string> parts, std::string_view separator);
+
 std::string tr(const I18n& i18n, std::string_view key, std::span<const TrArg> args = {});
 std::string tr(const I18n& i18n, std::string_view key, std::initializer_list<TrArg> args);
 std::string tr_owned(const I18n& i18n, std::string_view key, std::vector<TrArg> args);

@@ -25,10 +25,11 @@
 
 namespace naipora::testing {
 
-inline std::string listed_catalogue() {
+// The keys of `lists`, each once, worded as the key and its arguments.
+inline std::string listed_catalogue(std::initializer_list<std::span<const MessageKey>> lists) {
     std::string ftl;
     std::set<std::string_view> seen;
-    for (const std::span<const MessageKey> list : {announce::message_keys(), text::text_keys()}) {
+    for (const std::span<const MessageKey> list : lists) {
         for (const MessageKey& k : list) {
             if (!seen.insert(k.key).second) continue;
             ftl += std::string(k.key) + " = " + std::string(k.key);
@@ -38,6 +39,8 @@ inline std::string listed_catalogue() {
     }
     return ftl;
 }
+
+inline std::string listed_catalogue() { return listed_catalogue({announce::message_keys(), text::text_keys()}); }
 
 inline std::string show(const announce::Announcement& a) {
     char pan[16];

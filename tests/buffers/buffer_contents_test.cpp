@@ -85,11 +85,29 @@ TEST_F(BufferContentTest, TheUnlabelledButtonListsItsLastFourMovesNewestFirst) {
     EXPECT_EQ(recent_actions_line(i18n, fight, 0), std::nullopt);
     EXPECT_EQ(enemy_items(i18n, fight, 0).size(), 2u);
 
-    boton.moves_used = {"ataque", "bloqueo", "ataque-doble", "ataque", "bloqueo", "ataque-doble"};
-    EXPECT_EQ(recent_actions_line(i18n, fight, 0), "ataque-doble. bloquea. pulsa 7. ataque-doble");
-    EXPECT_EQ(enemy_items(i18n, fight, 0).back(), "ataque-doble. bloquea. pulsa 7. ataque-doble");
+    // Each past move is worded from the intent it carried out: the current
+    // intent (7 damage, no block value) must not leak into them.
+    auto move = [](std::string_view name, IntentKind kind, std::int32_t amount, std::vector<NamedValue> params) {
+        Intent i;
+        i.name = name;
+        i.kind = kind;
+        i.amount = amount;
+        i.hits = kind == IntentKind::Ataque ? 1 : 0;
+        i.params = std::move(params);
+        return i;
+    };
+    for (const Intent& i :
+         {move("ataque", IntentKind::Ataque, 4, {}), move("bloqueo", IntentKind::Bloqueo, 0, {{"bloqueo", 5}}),
+          move("ataque-doble", IntentKind::Ataque, 3, {}), move("ataque", IntentKind::Ataque, 9, {}),
+          move("bloqueo", IntentKind::Bloqueo, 0, {{"bloqueo", 6}}), move("ataque-doble", IntentKind::Ataque, 3, {})}) {
+        boton.moves_used.push_back(i.name);
+        boton.intents_used.push_back(i);
+    }
+    EXPECT_EQ(recent_actions_line(i18n, fight, 0), "ataque-doble. bloquea 6. pulsa 9. ataque-doble");
+    EXPECT_EQ(enemy_items(i18n, fight, 0).back(), "ataque-doble. bloquea 6. pulsa 9. ataque-doble");
     // Nobody else gets the line.
     combat.enemies[0].moves_used = {"ataque"};
+    combat.enemies[0].intents_used = {boton.intents_used.front()};
     EXPECT_EQ(recent_actions_line(i18n, combat, 0), std::nullopt);
 }
 

@@ -173,6 +173,21 @@ TEST(TurnEnd, ReactionsAndEnemyTurnOrder) {
                                                     "react 0 PlayerTurnStart"}));
 }
 
+TEST(TurnEnd, EachExecutedIntentIsKeptBesideItsMoveName) {
+    TestRows rows;
+    Combat c = make_fight({"dummy"});
+    c.turn = 1;
+    const Intent first = c.enemies[0].intent;
+    c.end_turn();
+    c.end_turn();
+    const Enemy& e = c.enemies[0];
+    ASSERT_EQ(e.intents_used.size(), 2u);
+    ASSERT_EQ(e.moves_used.size(), 2u);
+    EXPECT_EQ(e.intents_used[0], first);
+    for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(e.intents_used[k].name, e.moves_used[k]);
+    EXPECT_EQ(e.intents_used.back(), e.last_intent);
+}
+
 TEST(TurnMachine, StunnedAndVanishedEnemiesSkip) {
     TestRows rows;
     Combat c = make_fight({"dummy", "dummy"});

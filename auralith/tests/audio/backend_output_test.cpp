@@ -375,3 +375,37 @@ TEST(BackendCallback, FillsTheDeviceBufferInItsFormat) {
         }
     }
 }
+
+TEST(HeardClock, InterpolatesFromTheLastCallbackLessItsBuffer) {
+    using namespace std::chrono_literals;
+    AudioClock clock(48000);
+    clock.frames = 960;
+    EXPECT_DOUBLE_EQ(clock.heard_seconds(5s), 0.02);  // no callback yet: the mixer's clock
+    clock.publish_callback(1s, 48000 + 1024, 1024);
+    struct Case {
+        std::chrono::nanoseconds at;
+        double heard;
+    };
+    const Case cases[] = {
+        {1s, 1.0},                            // the buffer just handed over starts sounding
+        {1s + 10ms, 1.01},                    // time runs on between callbacks
+        {1s + 1s, 1.0 + 1024.0 / 48000.0},    // never past what the device was given
+        {500ms, 1.0},                         // a reading from before the callback
+    };
+    for (const Case& c : cases) EXPECT_NEAR(clock.heard_seconds(c.at), c.heard, 1e-9) << c.at.count();
+}
+
+TEST(HeardClock, TheDataCallbackPublishesWhatItHandedOver) {
+    auto clock = std::make_shared<AudioClock>(48000);
+    auto mixer = std::make_shared<Mixer>(48000, make_channel(), clock, nullptr);
+    auto callback = make_data_callback(mixer, 2, SampleFormat::F32);
+    std::vector<float> buffer(2 * 1000);
+    callback(OutputBuffer{buffer.data(), buffer.size()});
+    callback(OutputBuffer{buffer.data(), buffer.size()});
+    EXPECT_EQ(clock->frames.load(), 2048u);  // the mixer renders whole blocks ahead
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    const double heard = clock->heard_seconds(now);
+    EXPECT_GE(heard, 1000.0 / 48000.0);
+    EXPECT_LE(heard, 2000.0 / 48000.0);
+}

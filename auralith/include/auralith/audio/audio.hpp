@@ -140,6 +140,13 @@ public:
 
     // Engine seconds on the audio clock.
     double now() const noexcept { return clock_->seconds(); }
+    // Engine seconds of what the player hears now: with a device, the clock
+    // less the device buffer still to play; without one, now().
+    double heard_now() const noexcept {
+        if (is_deviceless()) return now();
+        return clock_->heard_seconds(std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::steady_clock::now().time_since_epoch()));
+    }
     const std::shared_ptr<AudioClock>& clock() const noexcept { return clock_; }
     // Any command; false when the mixer has gone (the command is dropped).
     bool send(AudioCommand command) const;

@@ -223,37 +223,54 @@ void AudioBackend::advance(double seconds) {
     }
 }
 
+namespace {
+
+struct CallbackContext {
+    std::shared_ptr<Mixer> mixer;
+    std::size_t channels;
+    SampleFormat format;
+    backend::LatencyProbe probe;
+    std::vector<float> scratch;
+    // Frames handed to the device so far: the mixer renders whole blocks and
+    // may hold some back, so its own count can run ahead of the device's.
+    std::uint64_t delivered = 0;
+};
+
+// 16-bit devices: the mix goes through a float scratch buffer first.
+template <class Sample, class Convert>
+void render_converted(CallbackContext& ctx, OutputBuffer out, Convert convert) {
+    ctx.scratch.resize(out.samples, 0.0f);
+    ctx.mixer->render(std::span<float>(ctx.scratch.data(), out.samples), ctx.channels);
+    auto* dst = static_cast<Sample*>(out.data);
+    for (std::size_t i = 0; i < out.samples; ++i) dst[i] = convert(ctx.scratch[i]);
+}
+
+void render_into(CallbackContext& ctx, OutputBuffer out) {
+    switch (ctx.format) {
+        case SampleFormat::F32:
+            ctx.mixer->render(std::span<float>(static_cast<float*>(out.data), out.samples), ctx.channels);
+            return;
+        case SampleFormat::I16: render_converted<std::int16_t>(ctx, out, backend::to_i16); return;
+        case SampleFormat::U16: render_converted<std::uint16_t>(ctx, out, backend::to_u16); return;
+        case SampleFormat::Other: return;
+    }
+}
+
+}  // namespace
+
 DataCallback make_data_callback(std::shared_ptr<Mixer> mixer, std::uint16_t channels, SampleFormat format) {
-    struct Context {
-        std::shared_ptr<Mixer> mixer;
-        std::size_t channels;
-        SampleFormat format;
-        backend::LatencyProbe probe;
-        std::vector<float> scratch;
-    };
-    auto ctx = std::make_shared<Context>(Context{std::move(mixer), channels, format, {}, {}});
+    auto ctx = std::make_shared<CallbackContext>(CallbackContext{std::move(mixer), channels, format, {}, {}, 0});
     return [ctx](OutputBuffer out) {
+        const auto at = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
         ctx->probe.tick(std::nullopt);  // SDL gives no callback timestamps
-        switch (ctx->format) {
-            case SampleFormat::F32:
-                ctx->mixer->render(std::span<float>(static_cast<float*>(out.data), out.samples), ctx->channels);
-                return;
-            case SampleFormat::I16: {
-                ctx->scratch.resize(out.samples, 0.0f);
-                ctx->mixer->render(std::span<float>(ctx->scratch.data(), out.samples), ctx->channels);
-                auto* dst = static_cast<std::int16_t*>(out.data);
-                for (std::size_t i = 0; i < out.samples; ++i) dst[i] = backend::to_i16(ctx->scratch[i]);
-                return;
-            }
-            case SampleFormat::U16: {
-                ctx->scratch.resize(out.samples, 0.0f);
-                ctx->mixer->render(std::span<float>(ctx->scratch.data(), out.samples), ctx->channels);
-                auto* dst = static_cast<std::uint16_t*>(out.data);
-                for (std::size_t i = 0; i < out.samples; ++i) dst[i] = backend::to_u16(ctx->scratch[i]);
-                return;
-            }
-            case SampleFormat::Other: return;
-        }
+        render_into(*ctx, out);
+        // The heard clock interpolates from here (AudioClock::heard_seconds).
+        if (ctx->channels == 0) return;
+        const std::uint64_t frames = out.samples / ctx->channels;
+        ctx->delivered += frames;
+        if (const std::shared_ptr<AudioClock>& clock = ctx->mixer->clock())
+            clock->publish_callback(at, ctx->delivered, frames);
     };
 }
 
