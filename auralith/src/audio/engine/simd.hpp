@@ -52,25 +52,25 @@ inline bool use_wide_lanes() noexcept {
     return avx2 && wide_lanes_allowed().load(std::memory_order_relaxed);
 }
 
-// The loop inlined into a function built for AVX2, where the compiler
+// `Loop` inlined into a function built for AVX2, where the compiler
 // vectorises it eight lanes wide.
-template <class Loop>
-__attribute__((target("avx2"))) void run_avx2(const Loop& loop) {
-    loop();
+template <auto Loop, class... Args>
+__attribute__((target("avx2"))) void run_avx2(Args... args) {
+    Loop(args...);
 }
 #endif
 
-// Runs `loop`, a lambda declared always-inline around a plain loop the
-// compiler vectorises, in its AVX2 build when the wide lanes may run.
-template <class Loop>
-inline void run_widest(const Loop& loop) {
+// Runs `Loop`, a plain loop the compiler vectorises in a function declared
+// always-inline, in its AVX2 build when the wide lanes may run.
+template <auto Loop, class... Args>
+inline void run_widest(Args... args) {
 #if defined(__x86_64__)
     if (use_wide_lanes()) {
-        run_avx2(loop);
+        run_avx2<Loop>(args...);
         return;
     }
 #endif
-    loop();
+    Loop(args...);
 }
 
 }  // namespace auralith::audio::engine
