@@ -203,20 +203,17 @@ void install_log_forwarding(const PrismApi& api) {
 }
 
 void trim_white_space(std::string& text) {
-    std::string_view rest(text);
-    std::size_t begin = 0;
-    while (!rest.empty()) {
-        const utf8::CodePoint c = utf8::next(rest);
-        if (!c.valid || !unicode::is_white_space(c.value)) break;
-        begin += c.length;
-        rest.remove_prefix(c.length);
-    }
-    // The end of the last code point that is not white space.
-    std::size_t end = begin;
-    for (std::size_t at = begin; at < text.size();) {
+    // From the first code point that is not white space to the end of the
+    // last one; an ill-formed byte is not white space.
+    std::size_t begin = text.size();
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size();) {
         const utf8::CodePoint c = utf8::next(std::string_view(text).substr(at));
+        if (!c.valid || !unicode::is_white_space(c.value)) {
+            begin = std::min(begin, at);
+            end = at + c.length;
+        }
         at += c.length;
-        if (!c.valid || !unicode::is_white_space(c.value)) end = at;
     }
     text.erase(end);
     text.erase(0, begin);
