@@ -26,8 +26,9 @@
 
 #include "announce/keys.hpp"
 #include "buffers/keys.hpp"
-#include "screens/combat/keys.hpp"
 #include "core/note_keys.hpp"
+#include "screens/combat/keys.hpp"
+#include "screens/end_screen.hpp"
 #include "text/catalogue_keys.hpp"
 #include "text/keys.hpp"
 
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
         naipora::announce::message_keys(),
         naipora::buffers::buffer_keys(),
         naipora::screens::combat_screen_keys(),
+        naipora::run::end_screen_keys(),
     };
 
     Catalogue cat;

@@ -36,11 +36,13 @@ std::string Meta::to_json() const {
     return w.take();
 }
 
-Meta Meta::from_json(std::string_view text) {
+Meta Meta::from_json(std::string_view text) { return parse(text).value_or(Meta{}); }
+
+std::optional<Meta> Meta::parse(std::string_view text) {
     const auto value = run::record_json::parse(text);
     Meta m;
     // The object form only, every key given once.
-    if (!value || !value->is_object() || !run::record_json::read(*value, m)) return {};
+    if (!value || !value->is_object() || !run::record_json::read(*value, m)) return std::nullopt;
     return m;
 }
 

@@ -7,6 +7,7 @@
 // value of the wrong type or width, anything after the object) is no
 // progress, the default record; the caller's next write replaces it.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ struct Meta {
 
     std::string to_json() const;
     static Meta from_json(std::string_view text);
+    // The same reader, telling an unreadable text apart from an empty record
+    // (kept aside before it is replaced).
+    static std::optional<Meta> parse(std::string_view text);
 };
 
 }  // namespace naipora

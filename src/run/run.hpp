@@ -33,6 +33,7 @@
 namespace naipora {
 
 struct Combat;
+struct NodeRoom;  // run/node_room.hpp
 enum class RelicTier : std::uint8_t;
 // Declared with their concepts: run/rewards.hpp, run/events.hpp,
 // run/event_resolution.hpp, run/shop.hpp.
@@ -151,6 +152,24 @@ struct Run {
     // Builds and starts the fight with the ladder's and the events' pending
     // modifiers; records the enemies met.
     Combat start_combat(std::span<const std::string_view> enemies, CombatKind kind, bool auto_rhythm);
+
+    // ---- the run's life cycle (life_cycle.cpp) ----
+    // The node is one step away: linked above `pos`, or on the first floor
+    // before the act's first node. Whatever the run's state.
+    bool can_step_to(std::uint64_t id) const;
+    // Steps onto a node the hero can reach from the map and builds its room
+    // from the run's streams; nothing (and nothing changed) when the run is
+    // not on the map or the node is out of reach.
+    std::optional<NodeRoom> enter_node(std::uint64_t id);
+    // Takes a finished fight's hit points, gold, cards, potions and relic
+    // counters into the run. Nothing when the fight lost the run (state
+    // `Lost`); else the fight is counted and its rewards come back, and a
+    // boss fight leaves the run in `BossReward`.
+    std::optional<Rewards> apply_combat_result(const Combat& combat);
+    // After an act's boss: true when a further act begins (new map, three
+    // quarters of the missing hit points back, the relics' act fees paid);
+    // false when the run is won.
+    bool advance_act();
 
     // ---- rewards and random offers (rewards.cpp) ----
     // Everything a won fight gives; adds its gold to the run at once.
