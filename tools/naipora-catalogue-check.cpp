@@ -29,6 +29,7 @@
 #include "core/note_keys.hpp"
 #include "screens/combat/keys.hpp"
 #include "screens/end_screen.hpp"
+#include "screens/menus/keys.hpp"
 #include "text/catalogue_keys.hpp"
 #include "text/keys.hpp"
 
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
         naipora::buffers::buffer_keys(),
         naipora::screens::combat_screen_keys(),
         naipora::run::end_screen_keys(),
+        naipora::menu::menu_keys(),
     };
 
     Catalogue cat;
