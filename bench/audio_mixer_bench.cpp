@@ -14,8 +14,8 @@
 #include <variant>
 #include <vector>
 
-#include <auralith/audio/decode.hpp>
-#include <auralith/audio/mixer.hpp>
+#include "audio/decode/decode.hpp"
+#include "audio/engine/mixer.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <numbers>
 #include <vector>
 
-#include "auralith/audio/mixer.hpp"
-#include "auralith/audio/spatial.hpp"
+#include "audio/engine/mixer.hpp"
+#include "audio/spatial/spatial.hpp"
 #include "auralith/log.hpp"
 #include "auralith/wyrand.hpp"
 

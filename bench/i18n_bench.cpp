@@ -1,8 +1,9 @@
 // Speed of the message catalogues: one lookup with two arguments, the parse
 // of a large catalogue, and the parse of hostile ones.
 #include <auralith/i18n.hpp>
-#include <auralith/i18n/fluent_bundle.hpp>
-#include <auralith/i18n/fluent_syntax.hpp>
+
+#include "i18n/fluent_bundle.hpp"
+#include "i18n/fluent_syntax.hpp"
 
 #include <benchmark/benchmark.h>
 

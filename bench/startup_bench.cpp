@@ -21,7 +21,8 @@
 
 #include <auralith/app.hpp>
 #include <auralith/audio/audio.hpp>
-#include <auralith/audio/spatial.hpp>
+
+#include "audio/spatial/spatial.hpp"
 
 #include "game_config.hpp"
 

@@ -1,5 +1,5 @@
 # Script mode half of embed_files: turns FILES into byte arrays in OUT.
-set(body "#include <auralith/embedded.hpp>\n#include <array>\n\nnamespace {\n")
+set(body "#include \"i18n/embedded.hpp\"\n#include <array>\n\nnamespace {\n")
 set(table "")
 set(i 0)
 foreach(f ${FILES})

@@ -2,9 +2,10 @@
 // every junk entry has its error, and every message and attribute formats,
 // with and without arguments, in languages with different plural rules;
 // from valid UTF-8 the formatted text is valid UTF-8.
-#include <auralith/i18n/fluent_bundle.hpp>
-#include <auralith/i18n/fluent_syntax.hpp>
 #include <auralith/utf8.hpp>
+
+#include "i18n/fluent_bundle.hpp"
+#include "i18n/fluent_syntax.hpp"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,10 @@
 // Checks Fluent catalogues: prints "<file>: N messages, M errors" for each
 // file given, then each error with its line. Exits 1 when any file has an
 // error (syntax errors, ids defined twice, bytes that are not UTF-8).
-#include <auralith/i18n/fluent_bundle.hpp>
-#include <auralith/i18n/fluent_syntax.hpp>
 #include <auralith/utf8.hpp>
+
+#include "i18n/fluent_bundle.hpp"
+#include "i18n/fluent_syntax.hpp"
 
 #include <cstdio>
 #include <fstream>

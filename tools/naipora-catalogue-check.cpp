@@ -10,8 +10,9 @@
 // overrides) and the messages no list asks for. With --keys it only prints
 // every key it checks, one a line (a numbered family as its base key).
 // A developer tool; not shipped.
-#include <auralith/i18n/fluent_syntax.hpp>
 #include <auralith/utf8.hpp>
+
+#include "i18n/fluent_syntax.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -457,9 +457,7 @@ FuzzResult fuzz_one(std::uint64_t seed, const Pools& p, std::uint8_t act, Checke
                     const auto inst = static_cast<std::uint32_t>(m.id);
                     const bool power = content::cards::card_def_or_panic(c.find_card(inst)->id).card_type == CardType::Poder;
                     c.play_card(inst, m.target);
-                    if (power && std::none_of(c.in_play.begin(), c.in_play.end(),
-                                              [&](const CombatCard& k) { return k.instance == inst; }))
-                        chk.powers_played.insert(inst);
+                    if (power && card_in(c.in_play, inst) == nullptr) chk.powers_played.insert(inst);
                 } else if (m.what == 1) {
                     c.use_potion(m.id, m.target);
                 } else {

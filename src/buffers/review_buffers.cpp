@@ -68,9 +68,8 @@ std::vector<std::string> focus_items(const BufferContext& context) {
         [&](const auto& f) -> std::vector<std::string> {
             using F = std::decay_t<decltype(f)>;
             if constexpr (std::is_same_v<F, focus::HandCard>) {
-                const auto card = std::find_if(combat.hand.begin(), combat.hand.end(),
-                                               [&](const CombatCard& c) { return c.instance == f.instance; });
-                if (card == combat.hand.end()) return {};
+                const CombatCard* card = card_in(combat.hand, f.instance);
+                if (card == nullptr) return {};
                 return card_detail_items(context.i18n, combat, *card, context.region);
             } else if constexpr (std::is_same_v<F, focus::PotionSlot>) {
                 if (f.slot >= combat.potions.size()) return {};

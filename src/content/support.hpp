@@ -29,26 +29,8 @@ const T* get_if(const V& v) {
 inline FighterRef player_ref() { return FighterRef::player(); }
 inline FighterRef enemy_ref(std::size_t i) { return FighterRef::enemy(i); }
 
-// Checked: an index past the list is the fatal index error of the rules.
-inline Enemy& enemy_at(Combat& c, std::size_t i) { return c.enemy_at(i); }
-inline const Enemy& enemy_at(const Combat& c, std::size_t i) { return c.enemy_at(i); }
 inline std::int32_t status_of(const Enemy& e, Status s) { return e.status(s); }
 inline std::int32_t status_of_player(const Combat& c, Status s) { return c.player_status(s); }
-
-inline std::int32_t saturate_i32(std::uint64_t v) {
-    return v > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
-               ? std::numeric_limits<std::int32_t>::max()
-               : static_cast<std::int32_t>(v);
-}
-inline std::int32_t saturate_i32(std::uint32_t v) { return saturate_i32(static_cast<std::uint64_t>(v)); }
-inline std::int32_t saturate_i32(std::int64_t v) {
-    if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(v);
-}
-inline std::int32_t saturate_add(std::int32_t a, std::int32_t b) {
-    return saturate_i32(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(b));
-}
 
 // An intent built move by move: move("ataque", IntentKind::Ataque).damage(7, 1).
 class IntentBuilder {

@@ -41,14 +41,11 @@ void Combat::resolve_card_choice(std::vector<std::uint32_t> picks) {
         if (def.on_choice != nullptr) def.on_choice(*this, CardPlay{c->target, &def, c->instance, c->upgraded}, valid);
     } else if (std::holds_alternative<pending::Retain>(choice)) {
         for (std::uint32_t inst : valid)
-            for (CombatCard& card : hand)
-                if (card.instance == inst) card.retained = 1;
+            if (CombatCard* card = card_in(hand, inst)) card->retained = 1;
     } else if (auto* e = std::get_if<pending::Explore>(&choice)) {
-        auto it = std::find_if(draw_pile.begin(), draw_pile.end(),
-                               [&](const CombatCard& card) { return card.instance == e->instance; });
-        if (it != draw_pile.end()) {
-            CombatCard card = *it;
-            draw_pile.erase(it);
+        if (const auto at = position_in(draw_pile, e->instance)) {
+            CombatCard card = draw_pile[*at];
+            draw_pile.erase(draw_pile.begin() + static_cast<std::ptrdiff_t>(*at));
             if (std::find(valid.begin(), valid.end(), e->instance) != valid.end()) {
                 card.free = 1;
                 hand.push_back(card);
@@ -82,11 +79,9 @@ void Combat::resolve_rhythm(std::vector<std::uint8_t> results) {
     outcome = Outcome::Running;
     if (const auto* card = std::get_if<pending::FromCard>(&source)) {
         rhythm_card.reset();
-        auto it = std::find_if(in_play.begin(), in_play.end(),
-                               [&](const CombatCard& c) { return c.instance == card->instance; });
-        if (it != in_play.end()) {
-            const CardDef& def = content::cards::card_def_or_panic(it->id);
-            resolve_card(CardPlay{card->target, &def, card->instance, it->upgraded});
+        if (const CombatCard* played = card_in(in_play, card->instance)) {
+            const CardDef& def = content::cards::card_def_or_panic(played->id);
+            resolve_card(CardPlay{card->target, &def, card->instance, played->upgraded});
         }
     }
     run_actions();

@@ -12,7 +12,6 @@
 // can run content: spawns and card moves reallocate them.
 #include <array>
 #include <cstdint>
-#include <climits>
 #include <deque>
 #include <map>
 #include <optional>
@@ -22,6 +21,8 @@
 #include <variant>
 #include <vector>
 
+#include "auralith/numeric.hpp"
+#include "auralith/wyrand.hpp"
 #include "content/defs.hpp"
 #include "core/combat_setup.hpp"
 
@@ -164,6 +165,12 @@ struct CombatCard {
     std::uint8_t minimalist = 0;
     bool operator==(const CombatCard&) const = default;
 };
+
+// The place of the card with this instance in a pile; nothing when it is not there.
+std::optional<std::size_t> position_in(const std::vector<CombatCard>& pile, std::uint32_t instance);
+// The card with this instance in a pile; null when it is not there.
+const CombatCard* card_in(const std::vector<CombatCard>& pile, std::uint32_t instance);
+CombatCard* card_in(std::vector<CombatCard>& pile, std::uint32_t instance);
 
 struct CombatRelic {
     std::string_view id;  // the relic row's own id
@@ -488,11 +495,12 @@ struct AddedCard {
     std::uint32_t instance = 0;
 };
 
-// a + b held at the limits of a signed 32-bit number: content numbers are
-// small, but a sum must never overflow.
-inline std::int32_t sat_add(std::int64_t a, std::int64_t b) {
-    const std::int64_t s = a + b;
-    return s < INT32_MIN ? INT32_MIN : s > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(s);
+// Content numbers are small signed 32-bit ones, but a sum or a product must
+// never overflow: it is worked out wider and held at the 32-bit limits.
+inline std::int32_t saturate_add(std::int64_t a, std::int64_t b) { return auralith::saturate_add<std::int32_t>(a, b); }
+template <class I>
+std::int32_t saturate_i32(I value) {
+    return auralith::saturate_int<std::int32_t>(value);
 }
 
 // A noise card: id "ruido" or beginning with "ruido-".
@@ -572,10 +580,9 @@ struct Combat {
     // The fight's shuffle (no draw below two items).
     template <class Vec>
     void shuffle(Vec& items) {
-        auralith_shuffle_(items.size(), [&](std::size_t i, std::size_t j) {
-            using std::swap;
-            swap(items[i], items[j]);
-        });
+        auralith::Wyrand g{rng};
+        g.shuffle(items);
+        rng = g.state;
     }
 
     // ---- lookups (state.cpp) ----
@@ -671,10 +678,6 @@ struct Combat {
     PotionError use_potion(std::uint64_t slot, std::optional<std::size_t> target);
 
 private:
-    template <class Swap>
-    void auralith_shuffle_(std::size_t n, Swap&& swap_fn) {
-        for (std::size_t i = 1; i < n; ++i) swap_fn(i, static_cast<std::size_t>(draw_index(i + 1)));
-    }
     void player_turn_start();
     void player_turn_end();
     void enemy_turn_start();

@@ -298,7 +298,7 @@ std::int32_t Combat::incoming_damage() const {
         if (in.hits < 1) continue;
         std::int32_t a = in.amount;
         if (a > 0) a = compute_damage(FighterRef::enemy(i), FighterRef::player(), a);
-        total = sat_add(total, static_cast<std::int64_t>(a) * in.hits);
+        total = saturate_add(total, static_cast<std::int64_t>(a) * in.hits);
     }
     return total;
 }

@@ -6,14 +6,24 @@
 
 namespace naipora {
 
-namespace {
-using PileVec = std::vector<CombatCard>;
-
-std::optional<std::size_t> position(const PileVec& pile, std::uint32_t instance) {
+std::optional<std::size_t> position_in(const std::vector<CombatCard>& pile, std::uint32_t instance) {
     for (std::size_t i = 0; i < pile.size(); ++i)
         if (pile[i].instance == instance) return i;
     return std::nullopt;
 }
+
+const CombatCard* card_in(const std::vector<CombatCard>& pile, std::uint32_t instance) {
+    const auto at = position_in(pile, instance);
+    return at ? &pile[*at] : nullptr;
+}
+
+CombatCard* card_in(std::vector<CombatCard>& pile, std::uint32_t instance) {
+    const auto at = position_in(pile, instance);
+    return at ? &pile[*at] : nullptr;
+}
+
+namespace {
+using PileVec = std::vector<CombatCard>;
 
 CombatCard take(PileVec& pile, std::size_t i) {
     CombatCard c = pile[i];
@@ -45,7 +55,7 @@ std::vector<std::uint32_t> Combat::draw(std::uint64_t count) {
 
 void Combat::discard_card(std::uint32_t instance) {
     for (PileVec* pile : {&hand, &draw_pile, &discard_pile, &exhaust_pile}) {
-        auto i = position(*pile, instance);
+        auto i = position_in(*pile, instance);
         if (!i) continue;
         if (pile == &discard_pile) return;
         CombatCard c = take(*pile, *i);
@@ -57,7 +67,7 @@ void Combat::discard_card(std::uint32_t instance) {
 
 void Combat::exhaust_card(std::uint32_t instance) {
     for (PileVec* pile : {&hand, &draw_pile, &discard_pile, &exhaust_pile, &in_play}) {
-        auto i = position(*pile, instance);
+        auto i = position_in(*pile, instance);
         if (!i) continue;
         if (pile == &exhaust_pile) return;
         CombatCard c = take(*pile, *i);
@@ -70,7 +80,7 @@ void Combat::exhaust_card(std::uint32_t instance) {
 bool Combat::return_to_hand(std::uint32_t instance) {
     if (hand.size() >= HAND_LIMIT) return false;
     for (PileVec* pile : {&hand, &draw_pile, &discard_pile, &exhaust_pile, &in_play}) {
-        auto i = position(*pile, instance);
+        auto i = position_in(*pile, instance);
         if (!i) continue;
         if (pile == &hand) return true;
         hand.push_back(take(*pile, *i));
@@ -159,18 +169,14 @@ std::vector<std::uint32_t> Combat::enemy_give_cards(std::size_t enemy, std::stri
 }
 
 const CombatCard* Combat::find_card(std::uint32_t instance) const {
-    for (const PileVec* pile : {&hand, &draw_pile, &discard_pile, &exhaust_pile}) {
-        auto i = position(*pile, instance);
-        if (i) return &(*pile)[*i];
-    }
+    for (const PileVec* pile : {&hand, &draw_pile, &discard_pile, &exhaust_pile})
+        if (const CombatCard* card = card_in(*pile, instance)) return card;
     return nullptr;
 }
 
 CombatCard* Combat::find_card_mut(std::uint32_t instance) {
-    for (PileVec* pile : {&hand, &draw_pile, &discard_pile, &exhaust_pile}) {
-        auto i = position(*pile, instance);
-        if (i) return &(*pile)[*i];
-    }
+    for (PileVec* pile : {&hand, &draw_pile, &discard_pile, &exhaust_pile})
+        if (CombatCard* card = card_in(*pile, instance)) return card;
     return nullptr;
 }
 

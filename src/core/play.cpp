@@ -7,18 +7,6 @@
 namespace naipora {
 
 namespace {
-const CombatCard* in_pile(const std::vector<CombatCard>& pile, std::uint32_t instance) {
-    for (const CombatCard& c : pile)
-        if (c.instance == instance) return &c;
-    return nullptr;
-}
-
-std::optional<std::size_t> pos_in(const std::vector<CombatCard>& pile, std::uint32_t instance) {
-    for (std::size_t i = 0; i < pile.size(); ++i)
-        if (pile[i].instance == instance) return i;
-    return std::nullopt;
-}
-
 bool counts_as_attack(const CardDef& def) {
     return def.card_type == CardType::Ataque || (def.card_type == CardType::Bicho && def.needs_target);
 }
@@ -41,12 +29,12 @@ std::int32_t Combat::base_cost(const CombatCard& card) {
     const CardDef& def = content::cards::card_def_or_panic(card.id);
     const std::int64_t c = static_cast<std::int64_t>(card.cost_delta) + def.cost_for(card.upgraded) +
                            card.turn_cost_delta;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(c, 0, INT32_MAX));
+    return std::max(0, saturate_i32(c));
 }
 
 PlayError Combat::can_play(std::uint32_t instance, std::optional<std::size_t> target) const {
     if (outcome != Outcome::Running) return PlayError::Busy;
-    const CombatCard* card = in_pile(hand, instance);
+    const CombatCard* card = card_in(hand, instance);
     if (card == nullptr) return PlayError::NotInHand;
     const CardDef& def = content::cards::card_def_or_panic(card->id);
     if ((def.keywords_for(card->upgraded) & keyword::Injugable) != 0) return PlayError::Unplayable;
@@ -60,7 +48,7 @@ PlayError Combat::can_play(std::uint32_t instance, std::optional<std::size_t> ta
 }
 
 bool Combat::card_needs_target(std::uint32_t instance) const {
-    const CombatCard* card = in_pile(hand, instance);
+    const CombatCard* card = card_in(hand, instance);
     if (card == nullptr) return false;
     if (!content::cards::card_def_or_panic(card->id).needs_target) return false;
     return living_enemies().size() > 1;
@@ -69,21 +57,21 @@ bool Combat::card_needs_target(std::uint32_t instance) const {
 PlayError Combat::play_card(std::uint32_t instance, std::optional<std::size_t> target) {
     const PlayError check = can_play(instance, target);
     if (check != PlayError::Ok) return check;
-    const std::size_t at = *pos_in(hand, instance);
+    const std::size_t at = *position_in(hand, instance);
     const CardDef& def = content::cards::card_def_or_panic(hand[at].id);
-    // 2
+    // A card that needs a target and has none takes the first living enemy.
     if (!target && def.needs_target) {
         const auto living = living_enemies();
         if (!living.empty()) target = living.front();
     }
-    // 3
+    // Arrastrado sends an attack to a random living enemy.
     if (def.card_type == CardType::Ataque && def.needs_target && player_status(Status::Arrastrado) > 0 &&
         def.id != "cruzar-sin-ayuda") {
         add_status(FighterRef::player(), Status::Arrastrado, -1);
         target = random_living_enemy();
         push_event(combat_event::Note{note::arrastrado_objetivo.key, {}});
     }
-    // 4-5
+    // The cost is paid (chuleta-atajos is heard when it lowered it).
     const CombatCard& card = hand[at];
     const std::int32_t cost = card_cost(card);
     const std::int64_t full = static_cast<std::int64_t>(card.cost_delta) + card.turn_cost_delta + def.cost_for(card.upgraded);
@@ -91,21 +79,21 @@ PlayError Combat::play_card(std::uint32_t instance, std::optional<std::size_t> t
         push_event(combat_event::RelicActivated{"chuleta-atajos"});
     cost_in_play = cost;
     energy -= cost;
-    // 6
+    // The card leaves the hand and counts in this turn.
     CombatCard taken = hand[at];
     hand.erase(hand.begin() + static_cast<std::ptrdiff_t>(at));
     cards_this_turn += 1;
     if (cost == 0) free_cards_this_turn += 1;
     if (counts_as_attack(def)) attacks_this_turn += 1;
-    // 7
+    // The card's plays, by id and by instance.
     plays_by_card[def.id] += 1;
     InstancePlays& ip = plays_by_instance[instance];
     ip.count += 1;
     ip.last_target = target;
-    // 8-9
+    // The play is announced.
     push_event(combat_event::CardPlayed{taken.upgraded, def.id, target});
     const CardPlay play{target, &def, instance, taken.upgraded};
-    // 10
+    // A rhythm card waits for the player's hits, unless they are automatic.
     if (def.rhythm_hits) {
         if (auto_rhythm == 0) {
             rhythm_card = RhythmCard{instance, target};
@@ -119,7 +107,7 @@ PlayError Combat::play_card(std::uint32_t instance, std::optional<std::size_t> t
         }
         rhythm_results = std::vector<RhythmHit>(*def.rhythm_hits, RhythmHit::Automatic);
     }
-    // 11
+    // The card is in play and resolves.
     in_play.push_back(taken);
     resolve_card(play);
     return PlayError::Ok;
@@ -128,14 +116,14 @@ PlayError Combat::play_card(std::uint32_t instance, std::optional<std::size_t> t
 void Combat::resolve_card(const CardPlay& play) {
     const CardDef& def = *play.def;
     const bool is_attack = def.card_type == CardType::Ataque;
-    // 1
+    // An attack takes the next-attack bonus.
     if (is_attack) {
         attack_bonus = player_status(Status::ProximoAtaque);
         set_status(FighterRef::player(), Status::ProximoAtaque, 0);
     }
-    // 2
+    // Eco is read before the play can change it.
     const bool eco = player_status(Status::Eco) > 0;
-    // 3
+    // lector-gratuito arms its damage or block for a free card.
     if (cost_in_play == 0 && has_relic("lector-gratuito")) {
         const bool has_block = def.has_value("bloqueo");
         const bool skill_like = def.card_type == CardType::Habilidad || def.card_type == CardType::Poder ||
@@ -152,19 +140,19 @@ void Combat::resolve_card(const CardPlay& play) {
             push_event(combat_event::RelicActivated{"lector-gratuito"});
         }
     }
-    // 4
+    // The card's own effect.
     def.play(*this, play);
-    // 5
+    // Eco plays it a second time.
     if (eco && !pending && outcome < Outcome::Victory) {
         add_status(FighterRef::player(), Status::Eco, -1);
         push_event(combat_event::Note{note::eco.key, {}});
         def.play(*this, play);
     }
-    // 6
+    // lector-gratuito disarms.
     lector_damage_armed = 0;
     lector_block_armed = 0;
-    // 7
-    if (auto at = pos_in(in_play, play.instance)) {
+    // The card leaves play: powers stay out, Agotar exhausts, the rest are discarded.
+    if (auto at = position_in(in_play, play.instance)) {
         CombatCard c = in_play[*at];
         in_play.erase(in_play.begin() + static_cast<std::ptrdiff_t>(*at));
         c.free = 0;
@@ -178,19 +166,19 @@ void Combat::resolve_card(const CardPlay& play) {
         }
     }
     if (is_attack) attack_bonus = 0;
-    // 8
+    // Relics hear the play.
     relic_event(relic_event::CardPlayed{def.card_type, cost_in_play, def.id});
-    // 9
+    // coraza-sarcasmo: block after an attack.
     if (is_attack && power("coraza-sarcasmo") > 0) gain_block(FighterRef::player(), power("coraza-sarcasmo"));
-    // 10
+    // Enemies hear the play.
     for (std::size_t i = 0; i < enemies.size(); ++i)
         if (enemy_present(i)) enemy_react(i, enemy_event::CardPlayed{def.card_type, cost_in_play});
-    // 11
+    // The play may have ended the fight.
     check_end();
 }
 
 void Combat::play_card_free(std::uint32_t instance, std::optional<std::size_t> target) {
-    const auto at = pos_in(hand, instance);
+    const auto at = position_in(hand, instance);
     if (!at) return;
     CombatCard taken = hand[*at];
     hand.erase(hand.begin() + static_cast<std::ptrdiff_t>(*at));

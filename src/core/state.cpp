@@ -2,6 +2,7 @@
 // generator's draws and the small lookups every rule uses.
 #include <string>
 
+#include "auralith/enum_rows.hpp"
 #include "auralith/fatal_error.hpp"
 #include "auralith/wyrand.hpp"
 #include "core/combat.hpp"
@@ -9,38 +10,111 @@
 namespace naipora {
 
 namespace {
-constexpr std::array<std::string_view, STATUS_COUNT> kStatusIds = {
-    "fuerza",        "destreza",      "vulnerable",     "debil",        "fragil",
-    "arrastrado",    "solo-admins",   "inmovilizado",   "eco",          "espinas",
-    "presion",       "insistencia",   "inaccesible",    "overlay",      "aturdido",
-    "burocracia",    "duracion",      "progreso",       "esquiva",      "proximo-ataque",
-    "dejar-visto",   "no-molestar",   "silenciado",     "doble-dano",   "fuerza-temporal",
-    "ventana-doble", "energia-siguiente", "desentendido", "pasa-de-largo", "desaparecido",
-    "overlay-turnos", "pregunta-anulada", "calma",
+struct StatusRow {
+    Status status;
+    std::string_view id;
 };
+constexpr StatusRow kStatusRows[] = {
+    {Status::Fuerza, "fuerza"},
+    {Status::Destreza, "destreza"},
+    {Status::Vulnerable, "vulnerable"},
+    {Status::Debil, "debil"},
+    {Status::Fragil, "fragil"},
+    {Status::Arrastrado, "arrastrado"},
+    {Status::SoloAdmins, "solo-admins"},
+    {Status::Inmovilizado, "inmovilizado"},
+    {Status::Eco, "eco"},
+    {Status::Espinas, "espinas"},
+    {Status::Presion, "presion"},
+    {Status::Insistencia, "insistencia"},
+    {Status::Inaccesible, "inaccesible"},
+    {Status::Overlay, "overlay"},
+    {Status::Aturdido, "aturdido"},
+    {Status::Burocracia, "burocracia"},
+    {Status::Duracion, "duracion"},
+    {Status::Progreso, "progreso"},
+    {Status::Esquiva, "esquiva"},
+    {Status::ProximoAtaque, "proximo-ataque"},
+    {Status::DejarVisto, "dejar-visto"},
+    {Status::NoMolestar, "no-molestar"},
+    {Status::Silenciado, "silenciado"},
+    {Status::DobleDano, "doble-dano"},
+    {Status::FuerzaTemporal, "fuerza-temporal"},
+    {Status::VentanaDoble, "ventana-doble"},
+    {Status::EnergiaSiguiente, "energia-siguiente"},
+    {Status::Desentendido, "desentendido"},
+    {Status::PasaDeLargo, "pasa-de-largo"},
+    {Status::Desaparecido, "desaparecido"},
+    {Status::OverlayTurnos, "overlay-turnos"},
+    {Status::PreguntaAnulada, "pregunta-anulada"},
+    {Status::Calma, "calma"},
+};
+static_assert(auralith::rows_in_order(kStatusRows, STATUS_COUNT, &StatusRow::status));
 
-constexpr std::array<std::string_view, 31> kEventNames = {
-    "TurnStart",     "EnemyTurn",   "Energy",          "CardDrawn",      "Reshuffled",   "CardDiscarded",
-    "CardExhausted", "CardAdded",   "CardPlayed",      "Damage",         "BlockGained",  "BlockLost",
-    "Healed",        "StatusChanged", "PowerGained",   "SaturationChanged", "IntentChanged", "EnemyMove",
-    "EnemyPhrase",   "EnemyNote",   "Note",            "EnemyAppears",   "Died",         "EnemyPhase",
-    "Gold",          "RhythmSummary", "PerfectBlock",  "RelicActivated", "PotionUsed",   "Victory",
-    "Defeat",
+namespace ev = combat_event;
+
+// The position of an event type among the CombatEvent alternatives.
+template <class E, class V = CombatEvent>
+constexpr std::size_t event_index = 0;
+template <class E, class... Events>
+constexpr std::size_t event_index<E, std::variant<Events...>> = [] {
+    std::size_t i = 0;
+    (void)((std::is_same_v<E, Events> || (++i, false)) || ...);
+    return i;
+}();
+
+struct EventRow {
+    std::size_t index;
+    std::string_view name;
 };
+constexpr EventRow kEventRows[] = {
+    {event_index<ev::TurnStart>, "TurnStart"},
+    {event_index<ev::EnemyTurn>, "EnemyTurn"},
+    {event_index<ev::Energy>, "Energy"},
+    {event_index<ev::CardDrawn>, "CardDrawn"},
+    {event_index<ev::Reshuffled>, "Reshuffled"},
+    {event_index<ev::CardDiscarded>, "CardDiscarded"},
+    {event_index<ev::CardExhausted>, "CardExhausted"},
+    {event_index<ev::CardAdded>, "CardAdded"},
+    {event_index<ev::CardPlayed>, "CardPlayed"},
+    {event_index<ev::Damage>, "Damage"},
+    {event_index<ev::BlockGained>, "BlockGained"},
+    {event_index<ev::BlockLost>, "BlockLost"},
+    {event_index<ev::Healed>, "Healed"},
+    {event_index<ev::StatusChanged>, "StatusChanged"},
+    {event_index<ev::PowerGained>, "PowerGained"},
+    {event_index<ev::SaturationChanged>, "SaturationChanged"},
+    {event_index<ev::IntentChanged>, "IntentChanged"},
+    {event_index<ev::EnemyMove>, "EnemyMove"},
+    {event_index<ev::EnemyPhrase>, "EnemyPhrase"},
+    {event_index<ev::EnemyNote>, "EnemyNote"},
+    {event_index<ev::Note>, "Note"},
+    {event_index<ev::EnemyAppears>, "EnemyAppears"},
+    {event_index<ev::Died>, "Died"},
+    {event_index<ev::EnemyPhase>, "EnemyPhase"},
+    {event_index<ev::Gold>, "Gold"},
+    {event_index<ev::RhythmSummary>, "RhythmSummary"},
+    {event_index<ev::PerfectBlock>, "PerfectBlock"},
+    {event_index<ev::RelicActivated>, "RelicActivated"},
+    {event_index<ev::PotionUsed>, "PotionUsed"},
+    {event_index<ev::Victory>, "Victory"},
+    {event_index<ev::Defeat>, "Defeat"},
+};
+static_assert(auralith::rows_in_order(kEventRows, std::variant_size_v<CombatEvent>, &EventRow::index));
 }  // namespace
 
 std::string_view status_id(Status s) {
     const auto i = static_cast<std::size_t>(s);
-    return i < kStatusIds.size() ? kStatusIds[i] : std::string_view{};
+    return i < std::size(kStatusRows) ? kStatusRows[i].id : std::string_view{};
 }
 
 std::optional<Status> status_from_id(std::string_view id) {
-    for (std::size_t i = 0; i < kStatusIds.size(); ++i)
-        if (kStatusIds[i] == id) return static_cast<Status>(i);
+    for (const StatusRow& row : kStatusRows)
+        if (row.id == id) return row.status;
     return std::nullopt;
 }
 
-std::string_view event_name(const CombatEvent& e) { return kEventNames[e.index()]; }
+std::string_view event_name(const CombatEvent& e) { return kEventRows[e.index()].name; }
 
 std::optional<std::int32_t> Intent::param(std::string_view n) const {
     for (const NamedValue& v : params)

@@ -33,7 +33,7 @@ void Combat::set_status(FighterRef who, Status s, std::int32_t value) {
 
 void Combat::add_status(FighterRef who, Status s, std::int32_t delta) {
     const std::int32_t current = status(who, s);
-    std::int32_t sum = sat_add(current, delta);
+    std::int32_t sum = saturate_add(current, delta);
     if (sum < 1 && !keeps_negative(s)) sum = 0;
     set_status(who, s, sum);
 }
@@ -65,7 +65,7 @@ void Combat::apply_status(FighterRef who, Status s, std::int32_t amount) {
 
 void Combat::add_power(std::string_view id, std::int32_t amount) {
     std::int32_t& v = powers[id];
-    v = sat_add(v, amount);
+    v = saturate_add(v, amount);
     push_event(combat_event::PowerGained{v, id});
 }
 
@@ -81,10 +81,10 @@ std::int32_t Combat::ruin_enemy_gain(std::size_t index, std::int32_t gain) {
 }
 
 std::int32_t Combat::player_gain_block(std::int32_t amount) {
-    std::int32_t a = sat_add(amount, player_status(Status::Destreza));
+    std::int32_t a = saturate_add(amount, player_status(Status::Destreza));
     if (lector_block_armed != 0) {
         lector_block_armed = 0;
-        a = sat_add(a, content::relics::relic_def_or_panic("lector-gratuito").value("bloqueo"));
+        a = saturate_add(a, content::relics::relic_def_or_panic("lector-gratuito").value("bloqueo"));
     }
     if (player_status(Status::Fragil) > 0) {
         const float x = static_cast<float>(a) * 0.75f;
@@ -92,7 +92,7 @@ std::int32_t Combat::player_gain_block(std::int32_t amount) {
     }
     const std::int32_t result = a >= 1 ? a : 0;
     if (a > 0) {
-        block = sat_add(block, result);
+        block = saturate_add(block, result);
         push_event(combat_event::BlockGained{result, block, FighterRef::player()});
     }
     return result;
@@ -107,12 +107,12 @@ std::int32_t Combat::gain_block(FighterRef who, std::int32_t amount) {
         if (amount == 0) return 0;
         // The ruin's damage can kill the enemy: a dead enemy gains nothing.
         if (enemies[i].alive == 0) return 0;
-        enemies[i].block = sat_add(enemies[i].block, amount);
+        enemies[i].block = saturate_add(enemies[i].block, amount);
         push_event(combat_event::BlockGained{amount, enemies[i].block, who});
         return amount;
     }
     if (who.is_nobody()) return 0;
-    block = sat_add(block, amount);
+    block = saturate_add(block, amount);
     push_event(combat_event::BlockGained{amount, block, FighterRef::player()});
     return amount;
 }

@@ -32,7 +32,7 @@ void Combat::run_actions() {
 
 void Combat::player_turn_start() {
     const FighterRef me = FighterRef::player();
-    // 1-2
+    // A new turn: its number and its counts start afresh.
     enemy_phase = 0;
     turn += 1;
     outcome = Outcome::Running;
@@ -42,72 +42,72 @@ void Combat::player_turn_start() {
     attack_bonus = 0;
     solo_admins_limit.reset();
     push_event(combat_event::TurnStart{turn});
-    // 3
+    // Last turn's block goes (the first turn has none to lose).
     if (turn >= 2 && block > 0) {
         block = 0;
         push_event(combat_event::BlockLost{me});
     }
-    // 4
+    // The player's one-turn statuses end.
     for (Status s : {Status::NoMolestar, Status::Espinas, Status::PasaDeLargo, Status::Calma}) set_status(me, s, 0);
     fresh_debuffs.clear();
-    // 5
+    // Energy: the base less the saturation penalty, plus any saved for this turn.
     const std::int32_t threshold = has_relic("tapones") ? 6 : 5;
     const std::int32_t penalty = saturation >= 10 ? 2 : saturation >= threshold ? 1 : 0;
     energy = BASE_ENERGY - penalty;
     const std::int32_t next = player_status(Status::EnergiaSiguiente);
     if (next >= 1) {
         set_status(me, Status::EnergiaSiguiente, 0);
-        energy = std::max(0, sat_add(energy, next));
+        energy = std::max(0, saturate_add(energy, next));
     }
-    // 6
+    // solo-admins caps the cards of this turn.
     if (player_status(Status::SoloAdmins) > 0)
         solo_admins_limit = static_cast<std::uint32_t>(player_status(Status::SoloAdmins));
-    // 7
+    // Relics hear the turn start.
     relic_event(relic_event::TurnStart{turn});
-    // 8
+    // cortina-pantalla: its block.
     if (power("cortina-pantalla") > 0) gain_block(me, power("cortina-pantalla"));
-    // 9
+    // radio-sala: one saturation less and block for each living enemy.
     const std::int32_t radio = power("radio-sala");
     if (radio >= 1) {
         add_saturation(-1);
         const std::int64_t b = static_cast<std::int64_t>(radio) * static_cast<std::int64_t>(living_enemies().size());
-        if (b >= 1) gain_block(me, sat_add(0, b));
+        if (b >= 1) gain_block(me, saturate_add(0, b));
     }
-    // 10
+    // Energy a tiflotecnologia card saved for this turn.
     if (auto it = counters.find("tiflotecnologia-energia"); it != counters.end()) {
         const std::int32_t v = it->second;
         counters.erase(it);
         if (v > 0) {
-            energy = sat_add(energy, v);
+            energy = saturate_add(energy, v);
             push_event(combat_event::Energy{energy, 0});
         }
     }
-    // 11
+    // rutina-siempre: energy after a turn of exactly three cards.
     const std::int32_t rutina = counter("rutina-siempre-energia");
     if (rutina >= 1 && has_power("rutina-siempre") && cards_last_turn == 3) {
-        energy = sat_add(energy, rutina);
+        energy = saturate_add(energy, rutina);
         push_event(combat_event::Energy{energy, 0});
     }
-    // 12
+    // Overlay gives its block while its turns last.
     const std::int32_t overlay_turns = player_status(Status::OverlayTurnos);
     if (overlay_turns >= 1) {
         if (player_status(Status::Overlay) >= 1) gain_block(me, player_status(Status::Overlay));
         set_status(me, Status::OverlayTurnos, overlay_turns - 1);
         if (overlay_turns == 1) set_status(me, Status::Overlay, 0);
     }
-    // 13
+    // Fragil put off while doble-dano held arrives once it is gone.
     if (player_status(Status::DobleDano) == 0) {
         if (auto it = counters.find("fragil-diferido"); it != counters.end()) {
             const std::int32_t v = it->second;
             counters.erase(it);
             if (v > 0) {
-                const std::int32_t now = std::max(0, sat_add(player_status(Status::Fragil), v));
+                const std::int32_t now = std::max(0, saturate_add(player_status(Status::Fragil), v));
                 set_status(me, Status::Fragil, now);
                 push_event(combat_event::StatusChanged{Status::Fragil, v, now, me});
             }
         }
     }
-    // 14
+    // The turn's draw, larger with some relics and powers.
     std::int64_t to_draw = (turn == 1 && has_relic("linea-braille")) ? 7 : BASE_DRAW;
     to_draw += std::max(0, power("tiflotecnologia-punta"));
     to_draw += power("beta-cerrada");
@@ -117,18 +117,18 @@ void Combat::player_turn_start() {
     before.reserve(hand.size());
     for (const CombatCard& c : hand) before.push_back(c.instance);
     draw(static_cast<std::uint64_t>(std::max<std::int64_t>(0, to_draw)));
-    // 15
+    // The turn's energy, with its penalty.
     push_event(combat_event::Energy{energy, penalty});
-    // 16
+    // Cards kept in the hand from the last turn hear the new one.
     for (std::uint32_t inst : before) {
-        auto it = std::find_if(hand.begin(), hand.end(), [&](const CombatCard& c) { return c.instance == inst; });
-        if (it == hand.end()) continue;
-        const CardDef& def = content::cards::card_def_or_panic(it->id);
+        const CombatCard* card = card_in(hand, inst);
+        if (card == nullptr) continue;
+        const CardDef& def = content::cards::card_def_or_panic(card->id);
         if (def.on_trigger != nullptr) def.on_trigger(*this, inst, CardTrigger::TurnStartInHand);
     }
-    // 17
+    // Relics hear that the cards are drawn.
     relic_event(relic_event::AfterDraw{turn});
-    // 18
+    // oido-selectivo: one noise card exhausted, and damage to every living enemy.
     const std::int32_t oido = power("oido-selectivo");
     if (oido > 0) {
         auto it = std::find_if(hand.begin(), hand.end(), [](const CombatCard& c) { return is_noise_card(c.id); });
@@ -136,23 +136,23 @@ void Combat::player_turn_start() {
         for (std::size_t i : living_enemies())
             if (enemies[i].alive == 1) deal_damage(FighterRef::enemy(i), oido, me);
     }
-    // 19
+    // comunidad: a consejo-grupo card in the hand for each stack.
     const std::int32_t comunidad = power("comunidad");
     for (std::int32_t k = 0; k < comunidad; ++k) add_card("consejo-grupo", 0, Pile::Hand);
-    // 20
+    // beta-cerrada: one card of the hand costs 1 more this turn.
     if (power("beta-cerrada") >= 1 && !hand.empty()) {
         const auto i = static_cast<std::size_t>(draw_index(hand.size()));
         hand[i].turn_cost_delta += 1;
     }
-    // 21
+    // modo-exploracion: the draw pile's top card is offered.
     if (has_power("modo-exploracion") && !draw_pile.empty()) {
         const std::uint32_t top = draw_pile.back().instance;
         set_pending(pending::Explore{top, {top}, prompt::elige_explorar, 0, 1});
     }
-    // 22
+    // Enemies hear the player's turn start.
     for (std::size_t i = 0; i < enemies.size(); ++i)
         if (enemy_present(i)) enemy_react(i, enemy_event::PlayerTurnStart{});
-    // 23
+    // A question an enemy asked is put to the player now.
     if (pending_question) {
         const PendingQuestion q = *pending_question;
         pending_question.reset();
@@ -163,16 +163,16 @@ void Combat::player_turn_start() {
 
 void Combat::player_turn_end() {
     const FighterRef me = FighterRef::player();
-    // 1
+    // Cards in the hand hear the turn end.
     std::vector<std::uint32_t> listed;
     for (const CombatCard& c : hand) listed.push_back(c.instance);
     for (std::uint32_t inst : listed) {
-        auto it = std::find_if(hand.begin(), hand.end(), [&](const CombatCard& c) { return c.instance == inst; });
-        if (it == hand.end()) continue;
-        const CardDef& def = content::cards::card_def_or_panic(it->id);
+        const CombatCard* card = card_in(hand, inst);
+        if (card == nullptr) continue;
+        const CardDef& def = content::cards::card_def_or_panic(card->id);
         if (def.on_trigger != nullptr) def.on_trigger(*this, inst, CardTrigger::TurnEndInHand);
     }
-    // 2
+    // Noise cards in the hand raise saturation; a hand without noise lowers it by 2.
     std::int32_t noise = 0;
     for (const CombatCard& c : hand)
         if (is_noise_card(c.id)) ++noise;
@@ -184,11 +184,11 @@ void Combat::player_turn_end() {
         saturation = std::max(0, saturation - 2);
         if (saturation != old) push_event(combat_event::SaturationChanged{saturation - old, saturation});
     }
-    // 3
+    // paciencia-infinita: its block.
     if (power("paciencia-infinita") >= 1) gain_block(me, power("paciencia-infinita"));
-    // 4
+    // Relics hear the turn end.
     relic_event(relic_event::TurnEnd{turn});
-    // 5
+    // The hand goes: ethereal cards are exhausted, retained ones stay, the rest are discarded.
     std::vector<CombatCard> cards = std::move(hand);
     hand.clear();
     for (CombatCard& c : cards) {
@@ -206,7 +206,7 @@ void Combat::player_turn_end() {
             discard_pile.push_back(c);
         }
     }
-    // 6-8
+    // The player's statuses wear off and this turn's own end.
     decay_statuses(me);
     for (Status s : {Status::FuerzaTemporal, Status::ProximoAtaque, Status::Inmovilizado, Status::Eco})
         set_status(me, s, 0);
@@ -214,15 +214,15 @@ void Combat::player_turn_end() {
         set_status(me, Status::SoloAdmins, 0);
         solo_admins_limit.reset();
     }
-    // 9
+    // The turn's card count is kept for the next one.
     cards_last_turn = cards_this_turn;
-    // 10
+    // Enemies hear the turn end; their damage taken this turn starts afresh.
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         if (enemies[i].alive != 1) continue;
         if (enemies[i].status(Status::Desaparecido) == 0) enemy_react(i, enemy_event::PlayerTurnEnd{});
         if (i < enemies.size()) enemies[i].damage_this_turn = 0;
     }
-    // 11
+    // The enemies' turn comes next.
     actions.push_back({PhaseKind::EnemyTurnStart, 0});
 }
 
@@ -252,14 +252,14 @@ void Combat::enemy_turn_start() {
 void Combat::enemy_act(std::size_t index) {
     if (index >= enemies.size() || enemies[index].alive != 1) return;
     const FighterRef who = FighterRef::enemy(index);
-    // 1
+    // A vanished enemy loses its turn.
     if (const std::int32_t d = enemies[index].status(Status::Desaparecido); d >= 1) {
         set_status(who, Status::Desaparecido, d - 1);
         push_event(combat_event::EnemyNote{index, enemy_note::desaparecido.key, {}});
         enemy_spoke[index] = 0;
         return;
     }
-    // 2
+    // A stunned enemy loses its move and plans a new one.
     if (const std::int32_t a = enemies[index].status(Status::Aturdido); a >= 1) {
         set_status(who, Status::Aturdido, a - 1);
         push_event(combat_event::EnemyNote{index, enemy_note::aturdido.key, {}});
@@ -267,7 +267,7 @@ void Combat::enemy_act(std::size_t index) {
         replan_intent(index);
         return;
     }
-    // 3
+    // A question may be cancelled or ignored.
     if (enemies[index].intent.name.find("pregunta") != std::string_view::npos) {
         bool cancelled = false;
         if (enemies[index].status(Status::PreguntaAnulada) >= 1) {
@@ -284,7 +284,7 @@ void Combat::enemy_act(std::size_t index) {
             return;
         }
     }
-    // 4
+    // A rhythm attack waits for the player's hits.
     {
         const Intent& in = enemies[index].intent;
         if (in.rhythm && in.hits > 0 && auto_rhythm == 0 && !rhythm_results) {
@@ -298,7 +298,7 @@ void Combat::enemy_act(std::size_t index) {
             return;
         }
     }
-    // 5
+    // The move: its events, the row's act, then the next intent.
     Enemy& e = enemies[index];
     enemy_spoke[index] = e.intent.spoken;
     const std::string_view move = e.intent.name;
@@ -385,7 +385,7 @@ void Combat::check_end() {
     pending.reset();
     const std::int32_t torneo = counter("torneo-oro");
     if (torneo > 0 && turn < 6) {
-        gold = std::max(0, sat_add(gold, torneo));
+        gold = std::max(0, saturate_add(gold, torneo));
         push_event(combat_event::Gold{torneo, gold});
     }
     relic_event(relic_event::Victory{});

@@ -19,7 +19,7 @@ constexpr std::string_view kCurse = "suscripcion";
 
 void on_run_start(Run& run) {
     if (run.desesperacion < kLowerMaxHp) return;
-    run.max_hp = sat_add(run.max_hp, -kMaxHpLost);
+    run.max_hp = saturate_add(run.max_hp, -kMaxHpLost);
     run.hp = std::min(run.hp, run.max_hp);
     if (run.desesperacion < kCurseInDeck) return;
     if (content::cards::card_def(kCurse) != nullptr) run.add_card(kCurse, false);
@@ -35,7 +35,7 @@ void on_combat_start(std::uint8_t level, Combat& combat) {
         if (def->kind == EnemyKind::Boss && level >= kBossFuerza) extra = 1;
         if (extra == 0) continue;
         const FighterRef who = FighterRef::enemy(i);
-        combat.set_status(who, Status::Fuerza, sat_add(combat.status(who, Status::Fuerza), extra));
+        combat.set_status(who, Status::Fuerza, saturate_add(combat.status(who, Status::Fuerza), extra));
     }
 }
 

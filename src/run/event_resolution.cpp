@@ -118,14 +118,14 @@ void apply(Resolution& r, const Effect& e) {
         case Op::Vulnerable: run.add_next_vulnerable(r.result); break;
         case Op::BossBlock: {
             const std::int32_t block = r.number(e.arg);
-            run.boss_block = sat_add(run.boss_block, block);
+            run.boss_block = saturate_add(run.boss_block, block);
             r.result.outcomes.push_back(BossBlock{block});
             break;
         }
         case Op::MaxHp: {
             const std::int32_t v = r.number(e.arg);
-            run.max_hp = sat_add(std::max<std::int64_t>(static_cast<std::int64_t>(run.max_hp) + v, 1), 0);
-            run.hp = std::min(run.max_hp, sat_add(run.hp, std::max(v, 0)));
+            run.max_hp = saturate_i32(std::max<std::int64_t>(static_cast<std::int64_t>(run.max_hp) + v, 1));
+            run.hp = std::min(run.max_hp, saturate_add(run.hp, std::max(v, 0)));
             r.result.outcomes.push_back(MaxHp{v});
             break;
         }
@@ -424,14 +424,14 @@ std::vector<std::string> result_stems(std::string_view event_id, std::string_vie
 
 void Run::event_gold(EventResult& result, std::int32_t delta) {
     if (delta >= 0) {
-        gold = sat_add(gold, delta);
-        stats.gold_earned = sat_add(stats.gold_earned, delta);
+        gold = saturate_add(gold, delta);
+        stats.gold_earned = saturate_add(stats.gold_earned, delta);
         result.outcomes.push_back(Gold{delta});
         return;
     }
     const std::int64_t loss = std::clamp<std::int64_t>(-static_cast<std::int64_t>(delta), 0, std::max(gold, 0));
-    gold = sat_add(gold, -loss);
-    result.outcomes.push_back(Gold{sat_add(0, -loss)});
+    gold = saturate_add(gold, -loss);
+    result.outcomes.push_back(Gold{saturate_add(0, -loss)});
 }
 
 void Run::event_hp(EventResult& result, std::int32_t delta) {
@@ -439,8 +439,8 @@ void Run::event_hp(EventResult& result, std::int32_t delta) {
     const std::int64_t change = delta >= 0 ? std::clamp<std::int64_t>(static_cast<std::int64_t>(max_hp) - hp, 0, delta)
                                            : -std::clamp<std::int64_t>(-static_cast<std::int64_t>(delta), 0,
                                                                         std::max<std::int64_t>(std::int64_t{hp} - 1, 0));
-    hp = sat_add(hp, change);
-    result.outcomes.push_back(Hp{sat_add(0, change)});
+    hp = saturate_add(hp, change);
+    result.outcomes.push_back(Hp{saturate_add(0, change)});
 }
 
 void Run::event_gain_card(EventResult& result, std::string_view id) {
@@ -475,9 +475,9 @@ void Run::event_gain_relic(EventResult& result, std::string_view id) {
     result.outcomes.push_back(RelicGained{content::relics::relic_def_or_panic(id).id});
     const std::int64_t max_change = max_hp - old_max;
     const std::int64_t hp_change = (hp - old_hp) - max_change;
-    if (max_change != 0) result.outcomes.push_back(MaxHp{sat_add(0, max_change)});
-    if (hp_change != 0) result.outcomes.push_back(Hp{sat_add(0, hp_change)});
-    if (gold != old_gold) result.outcomes.push_back(Gold{sat_add(gold, -old_gold)});
+    if (max_change != 0) result.outcomes.push_back(MaxHp{saturate_add(0, max_change)});
+    if (hp_change != 0) result.outcomes.push_back(Hp{saturate_add(0, hp_change)});
+    if (gold != old_gold) result.outcomes.push_back(Gold{saturate_add(gold, -old_gold)});
 }
 
 void Run::event_fight(EventResult& result) {
@@ -485,17 +485,17 @@ void Run::event_fight(EventResult& result) {
 }
 
 void Run::add_next_saturation(EventResult& result, std::int32_t n) {
-    next_combat.saturation = sat_add(next_combat.saturation, n);
+    next_combat.saturation = saturate_add(next_combat.saturation, n);
     result.outcomes.push_back(NextSaturation{n});
 }
 
 void Run::add_next_energy(EventResult& result, std::int32_t n) {
-    next_combat.energy = sat_add(next_combat.energy, n);
+    next_combat.energy = saturate_add(next_combat.energy, n);
     result.outcomes.push_back(NextEnergy{n});
 }
 
 void Run::add_next_vulnerable(EventResult& result) {
-    next_combat.vulnerable = sat_add(next_combat.vulnerable, 1);
+    next_combat.vulnerable = saturate_add(next_combat.vulnerable, 1);
     result.outcomes.push_back(NextVulnerable{1});
 }
 

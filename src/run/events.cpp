@@ -75,8 +75,7 @@ std::uint8_t region_variant(Region region, auralith::Wyrand& g) {
 // A random order of 0, 1, 2: two exchanges.
 std::array<std::uint8_t, 3> shuffled_three(auralith::Wyrand& g) {
     std::array<std::uint8_t, 3> order = {0, 1, 2};
-    std::swap(order[1], order[g.below_u64(2)]);
-    std::swap(order[2], order[g.below_u64(3)]);
+    g.shuffle(order);
     return order;
 }
 

@@ -132,12 +132,12 @@ Combat Run::start_combat(std::span<const std::string_view> enemies, CombatKind k
     next_combat = {};
     if (pending.saturation > 0) combat.add_saturation(pending.saturation);
     if (pending.energy > 0) {
-        combat.energy = sat_add(combat.energy, pending.energy);
+        combat.energy = saturate_add(combat.energy, pending.energy);
         combat.push_event(combat_event::Energy{combat.energy, 0});
     }
     if (pending.vulnerable > 0) combat.apply_status(FighterRef::player(), Status::Vulnerable, pending.vulnerable);
     if (kind == CombatKind::Boss && boss_block > 0) {
-        combat.block = sat_add(combat.block, boss_block);
+        combat.block = saturate_add(combat.block, boss_block);
         combat.push_event(combat_event::BlockGained{boss_block, combat.block, FighterRef::player()});
         boss_block = 0;
     }

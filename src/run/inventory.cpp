@@ -92,17 +92,17 @@ bool Run::gain_relic(std::string_view id) {
     relics.push_back({std::string(id), 0});
     if (id == "tupper") {
         const std::int32_t vida = relic_value(id, "vida");
-        max_hp = sat_add(max_hp, vida);
+        max_hp = saturate_add(max_hp, vida);
         const std::int64_t missing = static_cast<std::int64_t>(max_hp) - hp;
-        hp = sat_add(hp, std::max<std::int64_t>(0, std::min<std::int64_t>(missing, vida)));
+        hp = saturate_add(hp, std::max<std::int64_t>(0, std::min<std::int64_t>(missing, vida)));
     } else if (id == "estuche") {
         // One stream whether or not the belt has room for the potion.
         auralith::Wyrand g = stream();
         add_potion(content::potions::random_potion(g));
     } else if (id == "cupon-premiado") {
         const std::int32_t oro = std::max(relic_value(id, "oro"), 0);
-        gold = sat_add(gold, oro);
-        stats.gold_earned = sat_add(stats.gold_earned, oro);
+        gold = saturate_add(gold, oro);
+        stats.gold_earned = saturate_add(stats.gold_earned, oro);
     } else if (id == "kit-supervivencia") {
         // One stream per potion until the belt is full; a refused potion ends
         // the filling, so a bad table cannot loop forever.
@@ -139,7 +139,7 @@ std::optional<std::int32_t> Run::use_potion_on_map(std::size_t index) {
     potions.erase(potions.begin() + static_cast<std::ptrdiff_t>(index));
     const std::int64_t missing = static_cast<std::int64_t>(max_hp) - hp;
     const std::int64_t healed = std::max<std::int64_t>(0, std::min(missing, std::max<std::int64_t>(heal, 0)));
-    hp = sat_add(hp, healed);
+    hp = saturate_add(hp, healed);
     return auralith::saturate_int<std::int32_t>(healed);
 }
 

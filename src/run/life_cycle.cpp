@@ -54,7 +54,7 @@ std::optional<NodeRoom> Run::enter_node(std::uint64_t id) {
 }
 
 std::optional<Rewards> Run::apply_combat_result(const Combat& combat) {
-    max_hp = std::max(sat_add(max_hp, combat.max_hp_delta), 1);
+    max_hp = std::max(saturate_add(max_hp, combat.max_hp_delta), 1);
     hp = std::clamp(combat.hp, 0, max_hp);
     gold = std::max(combat.gold, 0);
     for (const DeckGain& gain : combat.deck_gains) deck.push_back({std::string(gain.id), gain.upgraded != 0});
@@ -92,7 +92,7 @@ bool Run::advance_act() {
 
     // Three quarters of the missing hit points, the fraction dropped.
     const std::int64_t missing = std::max<std::int64_t>(std::int64_t{max_hp} - hp, 0);
-    hp = sat_add(hp, std::min(missing, missing * 3 / 4));
+    hp = saturate_add(hp, std::min(missing, missing * 3 / 4));
 
     for (const std::string_view id : ACT_FEE_RELICS) {
         if (!has_relic(id)) continue;

@@ -160,11 +160,11 @@ Rewards Run::combat_rewards(const Combat& combat) {
     {
         auralith::Wyrand g = stream();
         const std::int64_t span = static_cast<std::int64_t>(row.gold_high) - row.gold_low + 1;
-        const std::int32_t drawn = sat_add(row.gold_low, g.below_u32(static_cast<std::uint32_t>(span)));
+        const std::int32_t drawn = saturate_add(row.gold_low, g.below_u32(static_cast<std::uint32_t>(span)));
         rewards.gold = gold_with_bonus(drawn);
         const std::int32_t gained = std::max(rewards.gold, 0);
-        gold = sat_add(gold, gained);
-        stats.gold_earned = sat_add(stats.gold_earned, gained);
+        gold = saturate_add(gold, gained);
+        stats.gold_earned = saturate_add(stats.gold_earned, gained);
     }
 
     rewards.cards = card_choices(combat.kind, 3);

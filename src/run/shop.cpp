@@ -69,7 +69,7 @@ std::optional<ShopError> pay_for(Run& run, ShopStock& stock, std::vector<ShopIte
     if (const std::optional<ShopError> refused = extra_check(items[index])) return refused;
     const std::int32_t price = run::price_to_pay(run, stock, items[index].price);
     if (run.gold < price) return ShopError::NotEnoughGold;
-    run.gold = sat_add(run.gold, -static_cast<std::int64_t>(price));
+    run.gold = saturate_add(run.gold, -static_cast<std::int64_t>(price));
     items[index].sold = true;
     stock.discount_used = true;
     return std::nullopt;
@@ -105,7 +105,7 @@ ShopStock ShopStock::generate(Run& run) {
     if (run.has_relic("tarjeta-transporte")) {
         const std::int64_t fee = std::clamp<std::int64_t>(relic_value("tarjeta-transporte", "oro"), 0,
                                                           std::max(run.gold, 0));
-        run.gold = sat_add(run.gold, -fee);
+        run.gold = saturate_add(run.gold, -fee);
         stock.entry_fee = static_cast<std::int32_t>(fee);
     }
 
@@ -179,7 +179,7 @@ ShopResult<DeckCard> Run::shop_remove_card(ShopStock& stock, std::size_t deck_in
     if (deck_index >= deck.size()) return ShopError::NoSuchItem;
     const std::int32_t price = run::price_to_pay(*this, stock, run::removal_price(*this));
     if (gold < price) return ShopError::NotEnoughGold;
-    gold = sat_add(gold, -static_cast<std::int64_t>(price));
+    gold = saturate_add(gold, -static_cast<std::int64_t>(price));
     DeckCard removed = std::move(deck[deck_index]);
     deck.erase(deck.begin() + static_cast<std::ptrdiff_t>(deck_index));
     shop_removals = auralith::saturate_int<std::uint32_t>(std::uint64_t{shop_removals} + 1);

@@ -1,6 +1,7 @@
 #include "text/glossary.hpp"
 
 #include <auralith/unicode.hpp>
+#include <auralith/utf8.hpp>
 
 #include <algorithm>
 #include <set>
@@ -26,14 +27,14 @@ bool has_whole_word(const std::u32string& text, const std::u32string& word) {
 std::vector<std::string> glossary_entries(const I18n& i18n, std::string_view text) {
     std::vector<std::string> out;
     std::set<std::string> names_seen;
-    const std::u32string haystack = auralith::unicode::decode(auralith::unicode::lower(text));
+    const std::u32string haystack = auralith::utf8::decode(auralith::unicode::lower(text));
     for (const std::string_view base : GLOSSARY_KEYS) {
         const std::string name_key = std::string(base) + "-nombre";
         const std::string desc_key = std::string(base) + "-desc";
         if (!i18n.has(name_key) || !i18n.has(desc_key)) continue;
         std::string name = i18n.tr(name_key);
         if (names_seen.count(name) != 0) continue;
-        if (!has_whole_word(haystack, auralith::unicode::decode(auralith::unicode::lower(name)))) continue;
+        if (!has_whole_word(haystack, auralith::utf8::decode(auralith::unicode::lower(name)))) continue;
         names_seen.insert(name);
         const TrArg args[] = {{"nombre", name}, {"desc", i18n.tr(desc_key)}};
         out.push_back(i18n.tr("glosario-entrada", args));

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "announce/announce_fixture.hpp"
+#include "audio/engine/command_channel.hpp"
 #include "announce/keys.hpp"
 #include "buffers/keys.hpp"
 #include "content/fight_helpers.hpp"

@@ -1,6 +1,7 @@
 #pragma once
-// Small helpers for the content tests: a fight from a few ids, and readers
-// of its event log.
+// The game tests' fight fixture (the rules, content, text and buffer tests
+// all build their fights here): a fight from a few ids, cards put in its
+// piles, and readers of its event log.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/engine/command_channel.hpp"
 #include "flow/flow_fixture.hpp"
 
 namespace naipora::testing {

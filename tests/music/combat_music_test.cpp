@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "audio/engine/command_channel.hpp"
 #include "content/enemies/enemies.hpp"
 #include "content/fight_helpers.hpp"
 #include "music/combat_music.hpp"

@@ -43,7 +43,7 @@ TEST(ComputeDamage, ModifiersInOrderWithOneFloor) {
         Combat c = make_fight({k.enemy});
         c.desesperacion = k.desesperacion;
         c.attack_bonus = k.attack_bonus;
-        if (k.pedestal) put(c, Pile::Hand, "pedestal");
+        if (k.pedestal) put(c, "pedestal", Pile::Hand);
         const FighterRef src = k.player_source ? P : E0;
         const FighterRef dst = k.player_source ? E0 : P;
         for (auto [s, v] : k.source_statuses) c.set_status(src, s, v);

@@ -131,17 +131,17 @@ TEST(TurnEnd, NoiseRuleEtherealAndRetain) {
         c.turn = 1;
         c.saturation = k.start;
         if (k.verbosidad) c.add_power("verbosidad-minima", 1);
-        for (int i = 0; i < k.noise; ++i) put(c, Pile::Hand, "ruido");
+        for (int i = 0; i < k.noise; ++i) put(c, "ruido", Pile::Hand);
         c.actions.push_back({PhaseKind::PlayerTurnEnd, 0});
         c.run_actions();
         EXPECT_EQ(c.saturation, k.expect) << k.noise << " " << k.verbosidad << " " << k.start;
     }
     Combat c = make_fight({"dummy"});
     c.enemies[0].intent.hits = 0;
-    const auto eth = put(c, Pile::Hand, "etereo");
-    const auto ret = put(c, Pile::Hand, "retenida");
-    const auto marked = put(c, Pile::Hand, "golpe");
-    const auto plain = put(c, Pile::Hand, "escudo");
+    const auto eth = put(c, "etereo", Pile::Hand);
+    const auto ret = put(c, "retenida", Pile::Hand);
+    const auto marked = put(c, "golpe", Pile::Hand);
+    const auto plain = put(c, "escudo", Pile::Hand);
     c.find_card_mut(marked)->retained = 1;
     c.find_card_mut(plain)->turn_cost_delta = 2;
     c.actions.push_back({PhaseKind::PlayerTurnEnd, 0});
@@ -207,9 +207,9 @@ TEST(CanPlay, RefusalOrder) {
     TestRows rows;
     Combat c = make_fight({"dummy", "dummy"});
     c.energy = 0;
-    const auto golpe = put(c, Pile::Hand, "golpe");
-    const auto ped = put(c, Pile::Hand, "pedestal");
-    const auto gratis = put(c, Pile::Hand, "gratis");
+    const auto golpe = put(c, "golpe", Pile::Hand);
+    const auto ped = put(c, "pedestal", Pile::Hand);
+    const auto gratis = put(c, "gratis", Pile::Hand);
     EXPECT_EQ(c.can_play(999, std::nullopt), PlayError::NotInHand);
     EXPECT_EQ(c.can_play(ped, std::nullopt), PlayError::Unplayable);
     c.solo_admins_limit = 0;
@@ -240,7 +240,7 @@ TEST(PlayCard, AutomaticTargetPaysAndDiscards) {
     Combat c = make_fight({"dummy", "dummy"});
     c.enemies[0].alive = 0;
     c.energy = 3;
-    const auto g = put(c, Pile::Hand, "golpe", 1);
+    const auto g = put(c, "golpe", Pile::Hand, 1);
     EXPECT_EQ(c.play_card(g, std::nullopt), PlayError::Ok);
     EXPECT_EQ(c.energy, 2);
     EXPECT_EQ(std::get<combat_event::CardPlayed>(c.events[0]), (combat_event::CardPlayed{1, "golpe", 1}));
@@ -249,9 +249,9 @@ TEST(PlayCard, AutomaticTargetPaysAndDiscards) {
     EXPECT_EQ(c.attacks_this_turn, 1);
     EXPECT_EQ(c.plays_by_instance[g].last_target, std::optional<std::size_t>(1));
     // A power leaves no trace; agotar goes to the exhaust pile unless upgraded away.
-    const auto pw = put(c, Pile::Hand, "poder-x");
-    const auto ag = put(c, Pile::Hand, "agotable");
-    const auto ag2 = put(c, Pile::Hand, "agotable", 1);
+    const auto pw = put(c, "poder-x", Pile::Hand);
+    const auto ag = put(c, "agotable", Pile::Hand);
+    const auto ag2 = put(c, "agotable", Pile::Hand, 1);
     c.play_card(pw, std::nullopt);
     c.play_card(ag, std::nullopt);
     c.energy = 1;
@@ -267,8 +267,8 @@ TEST(PlayCard, ChuletaAtajosFirstCardOnly) {
     Combat c = make_fight({"dummy"});
     give_relic(c, "chuleta-atajos");
     c.energy = 3;
-    const auto a = put(c, Pile::Hand, "caro");
-    const auto b = put(c, Pile::Hand, "caro");
+    const auto a = put(c, "caro", Pile::Hand);
+    const auto b = put(c, "caro", Pile::Hand);
     EXPECT_EQ(c.card_cost(*c.find_card(a)), 0);
     c.play_card(a, std::nullopt);
     EXPECT_EQ(event_names(c), (std::vector<std::string>{"RelicActivated", "CardPlayed"}));
@@ -287,7 +287,7 @@ TEST(PlayCard, EcoAndProximoAtaque) {
     c.energy = 3;
     c.set_status(P, Status::ProximoAtaque, 4);
     c.set_status(P, Status::Eco, 1);
-    const auto a = put(c, Pile::Hand, "anota");
+    const auto a = put(c, "anota", Pile::Hand);
     c.play_card(a, std::nullopt);
     EXPECT_EQ(hook_log(), (std::vector<std::string>{"anota " + std::to_string(a) + " bonus 4",
                                                     "anota " + std::to_string(a) + " bonus 4"}));
@@ -297,7 +297,7 @@ TEST(PlayCard, EcoAndProximoAtaque) {
     // Eco does not double a play that set a choice.
     hook_log().clear();
     c.set_status(P, Status::Eco, 1);
-    const auto e = put(c, Pile::Hand, "elige");
+    const auto e = put(c, "elige", Pile::Hand);
     c.play_card(e, std::nullopt);
     EXPECT_EQ(hook_log(), (std::vector<std::string>{"play elige"}));
     EXPECT_EQ(c.player_status(Status::Eco), 1);
@@ -308,11 +308,11 @@ TEST(PlayCard, ArrastradoRedirectsExceptCruzar) {
     Combat c = make_fight({"dummy", "dummy"});
     c.energy = 3;
     c.set_status(P, Status::Arrastrado, 1);
-    const auto cr = put(c, Pile::Hand, "cruzar-sin-ayuda");
+    const auto cr = put(c, "cruzar-sin-ayuda", Pile::Hand);
     c.play_card(cr, 1);
     EXPECT_EQ(c.player_status(Status::Arrastrado), 1);
     EXPECT_EQ(c.enemies[1].hp, 36);
-    const auto g = put(c, Pile::Hand, "golpe");
+    const auto g = put(c, "golpe", Pile::Hand);
     c.play_card(g, 1);
     EXPECT_EQ(c.player_status(Status::Arrastrado), 0);
     EXPECT_EQ(event_names(c)[2], "Note");
@@ -321,7 +321,7 @@ TEST(PlayCard, ArrastradoRedirectsExceptCruzar) {
 TEST(PlayCard, FreePlayOfUnplayable) {
     TestRows rows;
     Combat c = make_fight({"dummy"});
-    const auto p = put(c, Pile::Hand, "pedestal");
+    const auto p = put(c, "pedestal", Pile::Hand);
     c.play_card_free(p, std::nullopt);
     EXPECT_TRUE(c.events.empty());
     EXPECT_EQ(c.discard_pile.back().instance, p);
@@ -331,10 +331,10 @@ TEST(Choices, MaxMinEmptyAndDuplicates) {
     TestRows rows;
     Combat c = make_fight({"dummy"});
     c.energy = 3;
-    const auto x = put(c, Pile::Hand, "golpe");
-    const auto y = put(c, Pile::Hand, "escudo");
-    const auto z = put(c, Pile::Hand, "gratis");
-    const auto e = put(c, Pile::Hand, "elige", 1);  // min 2, max 2
+    const auto x = put(c, "golpe", Pile::Hand);
+    const auto y = put(c, "escudo", Pile::Hand);
+    const auto z = put(c, "gratis", Pile::Hand);
+    const auto e = put(c, "elige", Pile::Hand, 1);  // min 2, max 2
     c.play_card(e, std::nullopt);
     ASSERT_TRUE(c.pending);
     EXPECT_EQ(c.outcome, Outcome::Waiting);
@@ -357,11 +357,11 @@ TEST(Choices, MaxMinEmptyAndDuplicates) {
 TEST(Choices, MinAboveCandidatesAndRetainMax) {
     TestRows rows;
     Combat c = make_fight({"dummy"});
-    const auto only = put(c, Pile::Hand, "golpe");
+    const auto only = put(c, "golpe", Pile::Hand);
     c.set_pending(pending::Cards{std::nullopt, "elige", 50, 1, {only}, "p", 2, 2});
     c.resolve_card_choice({only});
     EXPECT_FALSE(c.pending);
-    const auto a = put(c, Pile::Hand, "escudo");
+    const auto a = put(c, "escudo", Pile::Hand);
     c.set_pending(pending::Retain{{only, a}, "combate-elige-retener", 0, 1});
     c.resolve_card_choice({a, only});
     EXPECT_EQ(c.find_card(a)->retained, 1);
@@ -374,11 +374,11 @@ TEST(Choices, RetainWithRinonera) {
     c.turn = 1;
     c.enemies[0].intent.hits = 0;
     give_relic(c, "rinonera");
-    put(c, Pile::Hand, "etereo");
-    put(c, Pile::Hand, "retenida");
+    put(c, "etereo", Pile::Hand);
+    put(c, "retenida", Pile::Hand);
     EXPECT_EQ(c.end_turn(), PlayError::Ok);  // nothing to offer: the turn ends
     EXPECT_EQ(c.turn, 2u);
-    const auto g = put(c, Pile::Hand, "golpe");
+    const auto g = put(c, "golpe", Pile::Hand);
     c.events.clear();
     c.end_turn();
     ASSERT_TRUE(c.pending);
@@ -397,7 +397,7 @@ TEST(Choices, ExploreDiscardsOrPlaysFree) {
         Combat c = make_fight({"dummy"});
         c.enemies[0].intent.hits = 0;
         c.add_power("modo-exploracion", 1);
-        for (int i = 0; i < 7; ++i) put(c, Pile::Draw, "golpe");
+        for (int i = 0; i < 7; ++i) put(c, "golpe", Pile::Draw);
         c.actions.push_back({PhaseKind::PlayerTurnStart, 0});
         c.run_actions();
         ASSERT_TRUE(c.pending);
@@ -424,7 +424,7 @@ TEST(Rhythm, CardAnswerPaddedAndCut) {
     for (const Case& k : {Case{{1}, "ritmo 0 1 1", 1}, Case{{1, 0, 1, 1, 1}, "ritmo 0 1 0", 2}}) {
         Combat c = make_fight({"normal45"});
         c.energy = 3;
-        const auto r = put(c, Pile::Hand, "ritmo");
+        const auto r = put(c, "ritmo", Pile::Hand);
         c.play_card(r, std::nullopt);
         ASSERT_TRUE(c.pending);
         const auto& req = std::get<pending::Rhythm>(*c.pending);
@@ -440,7 +440,7 @@ TEST(Rhythm, CardAnswerPaddedAndCut) {
     Combat c = make_fight({"normal45"});
     c.auto_rhythm = 1;
     c.energy = 3;
-    c.play_card(put(c, Pile::Hand, "ritmo"), std::nullopt);
+    c.play_card(put(c, "ritmo", Pile::Hand), std::nullopt);
     EXPECT_FALSE(c.pending);
     EXPECT_EQ(hook_log().back(), "ritmo 2 2 2");
 }
@@ -493,9 +493,9 @@ TEST(TurnMachine, TriggersOnlyForCardsHeldBeforeTheDraw) {
     Combat c = make_fight({"normal45"});
     c.enemies[0].intent.hits = 0;
     c.turn = 1;
-    const auto held = put(c, Pile::Hand, "vigia");
+    const auto held = put(c, "vigia", Pile::Hand);
     c.find_card_mut(held)->retained = 1;
-    const auto drawn = put(c, Pile::Draw, "vigia");
+    const auto drawn = put(c, "vigia", Pile::Draw);
     c.end_turn();
     const std::vector<std::string> expect = {
         "trigger " + std::to_string(held) + " 2",  // turn end, in hand

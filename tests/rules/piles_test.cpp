@@ -13,8 +13,8 @@ const FighterRef P = FighterRef::player();
 TEST(Draw, ReshufflePointsAndLimits) {
     TestRows rows;
     Combat c = make_fight({"dummy"});
-    for (int i = 0; i < 2; ++i) put(c, Pile::Draw, "golpe");
-    for (int i = 0; i < 6; ++i) put(c, Pile::Discard, "escudo");
+    for (int i = 0; i < 2; ++i) put(c, "golpe", Pile::Draw);
+    for (int i = 0; i < 6; ++i) put(c, "escudo", Pile::Discard);
     auto drawn = c.draw(5);
     EXPECT_EQ(drawn.size(), 5u);
     EXPECT_EQ(event_names(c), (std::vector<std::string>{"CardDrawn", "CardDrawn", "Reshuffled", "CardDrawn",
@@ -23,7 +23,7 @@ TEST(Draw, ReshufflePointsAndLimits) {
     EXPECT_EQ(c.draw_pile.size(), 3u);
 
     // Hand limit: 8 in hand, draw 3 gives 2.
-    for (int i = 0; i < 3; ++i) put(c, Pile::Hand, "gratis");
+    for (int i = 0; i < 3; ++i) put(c, "gratis", Pile::Hand);
     EXPECT_EQ(c.draw(3).size(), 2u);
     EXPECT_EQ(c.hand.size(), HAND_LIMIT);
     c.events.clear();
@@ -36,7 +36,7 @@ TEST(Draw, OneCardDiscardAndBothEmpty) {
     Combat c = make_fight({"dummy"});
     EXPECT_TRUE(c.draw(2).empty());
     EXPECT_TRUE(c.events.empty());
-    put(c, Pile::Discard, "golpe");
+    put(c, "golpe", Pile::Discard);
     const auto before = c.rng;
     EXPECT_EQ(c.draw(2).size(), 1u);
     EXPECT_EQ(c.rng, before);
@@ -46,8 +46,8 @@ TEST(Draw, OneCardDiscardAndBothEmpty) {
 TEST(Draw, TriggerRunsBeforeTheNextCardAndUnknownIsFatal) {
     TestRows rows;
     Combat c = make_fight({"dummy"});
-    put(c, Pile::Draw, "golpe");
-    const auto v = put(c, Pile::Draw, "vigia");
+    put(c, "golpe", Pile::Draw);
+    const auto v = put(c, "vigia", Pile::Draw);
     c.draw(2);
     EXPECT_EQ(hook_log(), (std::vector<std::string>{"trigger " + std::to_string(v) + " 0"}));
     c.draw_pile.push_back({"no-existe", 99});
@@ -62,8 +62,8 @@ TEST(Draw, TriggerRunsBeforeTheNextCardAndUnknownIsFatal) {
 TEST(Moves, DiscardExhaustReturnSearchOrders) {
     TestRows rows;
     Combat c = make_fight({"dummy"});
-    const auto a = put(c, Pile::Hand, "golpe");
-    const auto b = put(c, Pile::Draw, "escudo");
+    const auto a = put(c, "golpe", Pile::Hand);
+    const auto b = put(c, "escudo", Pile::Draw);
     c.in_play.push_back({"caro", 50});
     c.discard_card(50);
     EXPECT_TRUE(c.events.empty());
@@ -76,7 +76,7 @@ TEST(Moves, DiscardExhaustReturnSearchOrders) {
     EXPECT_TRUE(c.return_to_hand(b));
     EXPECT_TRUE(c.return_to_hand(b));
     EXPECT_FALSE(c.return_to_hand(12345));
-    while (c.hand.size() < HAND_LIMIT) put(c, Pile::Hand, "gratis");
+    while (c.hand.size() < HAND_LIMIT) put(c, "gratis", Pile::Hand);
     EXPECT_FALSE(c.return_to_hand(b));  // the full-hand test comes first
     EXPECT_EQ(c.find_card(b)->id, "escudo");
     EXPECT_EQ(c.find_card(50)->id, "caro");
@@ -99,7 +99,7 @@ TEST(AddCard, DestinationsAndNoiseRules) {
     c.add_card("golpe", 0, Pile::Exhaust);
     EXPECT_EQ(c.exhaust_pile.size(), 1u);
 
-    while (c.hand.size() < HAND_LIMIT) put(c, Pile::Hand, "gratis");
+    while (c.hand.size() < HAND_LIMIT) put(c, "gratis", Pile::Hand);
     c.add_card("golpe", 0, Pile::Hand);
     EXPECT_EQ(std::get<combat_event::CardAdded>(c.events.back()).pile, Pile::Discard);
 
@@ -134,10 +134,10 @@ TEST(EnemyGiveCards, SilencedAndNoMolestar) {
 TEST(ExhaustNoise, ListsEachPileInOrder) {
     TestRows rows;
     Combat c = make_fight({"dummy"});
-    put(c, Pile::Hand, "ruido");
-    put(c, Pile::Hand, "golpe");
-    put(c, Pile::Draw, "ruido-audio");
-    put(c, Pile::Discard, "ruido");
+    put(c, "ruido", Pile::Hand);
+    put(c, "golpe", Pile::Hand);
+    put(c, "ruido-audio", Pile::Draw);
+    put(c, "ruido", Pile::Discard);
     EXPECT_EQ(c.exhaust_noise({Pile::Hand, Pile::Draw}), 2u);
     EXPECT_EQ(c.exhaust_pile.size(), 2u);
     EXPECT_EQ(c.discard_pile.size(), 1u);

@@ -204,30 +204,6 @@ constexpr content::Tables kTables{
 
 TestRows::TestRows() : scope_(kTables) { hook_log().clear(); }
 
-Combat make_fight(const std::vector<std::string>& enemies, std::uint64_t seed) {
-    Combat c;
-    c.region = Region::Espana;
-    c.rng = seed;
-    c.hp = 50;
-    c.max_hp = 50;
-    for (const auto& id : enemies) c.spawn_enemy(id);
-    return c;
-}
-
-std::uint32_t put(Combat& c, Pile pile, std::string_view id, std::uint8_t upgraded) {
-    CombatCard card;
-    card.id = content::cards::card_def_or_panic(id).id;
-    card.instance = c.next_card_id++;
-    card.upgraded = upgraded;
-    switch (pile) {
-        case Pile::Draw: c.draw_pile.push_back(card); break;
-        case Pile::Hand: c.hand.push_back(card); break;
-        case Pile::Discard: c.discard_pile.push_back(card); break;
-        case Pile::Exhaust: c.exhaust_pile.push_back(card); break;
-    }
-    return card.instance;
-}
-
 void give_relic(Combat& c, std::string_view id) {
     c.relics.push_back({content::relics::relic_def_or_panic(id).id, 0, 0, 0});
 }

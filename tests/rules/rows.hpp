@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/defs.hpp"
+#include "content/fight_helpers.hpp"
 #include "core/combat.hpp"
 
 namespace rules_test {
@@ -23,21 +24,16 @@ private:
     content::ScopedTables scope_;
 };
 
-// A fight with the given enemies spawned (region Espana: no variant draw).
-Combat make_fight(const std::vector<std::string>& enemies, std::uint64_t seed = 1);
-// Appends a card to a pile with a fresh instance; returns the instance.
-std::uint32_t put(Combat& c, Pile pile, std::string_view id, std::uint8_t upgraded = 0);
+// A fight against test enemies as the rules tests set it (50 hp, no gold,
+// no cards, region Espana: no variant draw), on the shared fixture.
+inline Combat make_fight(const std::vector<std::string>& enemies, std::uint64_t seed = 1) {
+    return naipora::testing::make_fight({.enemies = enemies, .seed = seed, .hp = 50, .max_hp = 50, .gold = 0, .auto_rhythm = 0});
+}
+using naipora::testing::events_of;
+using naipora::testing::put;
 // Adds a relic row by id.
 void give_relic(Combat& c, std::string_view id);
 // Event kinds of the log, by name.
 std::vector<std::string> event_names(const Combat& c);
-
-template <class E>
-std::vector<E> events_of(const Combat& c) {
-    std::vector<E> out;
-    for (const auto& e : c.events)
-        if (const auto* p = std::get_if<E>(&e)) out.push_back(*p);
-    return out;
-}
 
 }  // namespace rules_test

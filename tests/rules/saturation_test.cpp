@@ -93,7 +93,7 @@ TEST(Replan, StoresAndLogs) {
 TEST(Forecast, WorksOnACopy) {
     TestRows rows;
     Combat c = make_fight({"azar"});
-    put(c, Pile::Hand, "golpe");
+    put(c, "golpe", Pile::Hand);
     c.events.push_back(combat_event::EnemyTurn{});
     const Combat before = c;
     const auto f = c.forecast_intents(0, 2);

@@ -12,8 +12,10 @@
 #include <variant>
 #include <vector>
 
-#include <auralith/audio/decode.hpp>
 #include <auralith/audio/library.hpp>
+
+#include "audio/decode/decode.hpp"
+#include "audio/library/scan_dir.hpp"
 
 #include "analysis.hpp"
 #include "sounds/sound_names.hpp"

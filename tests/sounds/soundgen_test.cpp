@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <auralith/audio/decode.hpp>
+#include "audio/decode/decode.hpp"
 
 #include "recipes.hpp"
 #include "sounds/sound_names.hpp"

@@ -5,7 +5,7 @@
 #include <complex>
 #include <numbers>
 
-#include <auralith/audio/biquad.hpp>
+#include "audio/engine/biquad.hpp"
 
 namespace naipora::soundgen::analysis {
 

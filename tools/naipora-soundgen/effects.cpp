@@ -8,7 +8,7 @@
 //   mapa/      footsteps and mallets; each node kind its own motif
 //   eventos/   room sounds and the puzzles' objects, each shorter than its spacing
 //   stingers/  short stereo phrases in the music's voices
-#include <auralith/audio/biquad.hpp>
+#include "audio/engine/biquad.hpp"
 
 #include "motifs.hpp"
 #include "recipes.hpp"

@@ -1,6 +1,6 @@
 #include "motifs.hpp"
 
-#include <auralith/audio/biquad.hpp>
+#include "audio/engine/biquad.hpp"
 
 namespace naipora::soundgen::motif {
 

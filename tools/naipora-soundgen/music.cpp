@@ -14,8 +14,9 @@
 #include <array>
 #include <cmath>
 
-#include <auralith/audio/biquad.hpp>
 #include <auralith/wyrand.hpp>
+
+#include "audio/engine/biquad.hpp"
 
 #include "motifs.hpp"
 #include "recipes.hpp"

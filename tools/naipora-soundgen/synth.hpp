@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <auralith/audio/biquad.hpp>
+#include "audio/engine/biquad.hpp"
 
 namespace naipora::soundgen {
 

@@ -9,8 +9,9 @@
 #include <array>
 #include <cmath>
 
-#include <auralith/audio/biquad.hpp>
 #include <auralith/wyrand.hpp>
+
+#include "audio/engine/biquad.hpp"
 
 #include "content/enemies/enemies.hpp"
 #include "motifs.hpp"

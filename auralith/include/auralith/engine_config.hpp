@@ -2,9 +2,9 @@
 // What a game hands to the App: its id and title, its own settings and the
 // engine defaults it changes. `first_screen` is the game's start-up hook, so
 // the engine never links to the game.
-#include <auralith/audio/backend.hpp>
-#include <auralith/audio/compressor.hpp>
-#include <auralith/audio/spatial.hpp>
+#include <auralith/audio/compressor_params.hpp>
+#include <auralith/audio/output_mode.hpp>
+#include <auralith/audio/spatial_config.hpp>
 #include <auralith/settings.hpp>
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 #pragma once
-// Saturating conversions. Float-to-integer conversion in C++ is undefined out
-// of range; everything in the engine and the game goes through these instead,
-// so NaN gives 0 and out-of-range values stick at the type's limits.
+// Saturating conversions and sums. Float-to-integer conversion in C++ is
+// undefined out of range, and so is signed overflow; everything in the engine
+// and the game goes through these instead, so NaN gives 0 and out-of-range
+// values stick at the type's limits.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -30,6 +31,15 @@ constexpr To saturate_int(From value) noexcept {
     if (std::cmp_less(value, std::numeric_limits<To>::min())) return std::numeric_limits<To>::min();
     if (std::cmp_greater(value, std::numeric_limits<To>::max())) return std::numeric_limits<To>::max();
     return static_cast<To>(value);
+}
+
+// a + b held at the limits of To; exact for any two 64-bit operands.
+template <class To>
+    requires std::is_integral_v<To>
+constexpr To saturate_add(std::int64_t a, std::int64_t b) noexcept {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<To>::max() : std::numeric_limits<To>::min();
+    return saturate_int<To>(sum);
 }
 
 }  // namespace auralith

@@ -4,16 +4,12 @@
 // keeps the optional spoken history and the interrupt counter, and posts a
 // `SpeechCommand` to the worker thread "speech", which owns the library and
 // the backend in use. Callers never wait for the worker or the library.
-#include <auralith/speech/channel.hpp>
-
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
-#include <variant>
 #include <vector>
 
 namespace auralith {
@@ -34,40 +30,9 @@ struct BackendInfo {
     bool supports_voices = false;
 };
 
-// One message to the speech worker; the variant index is the command's tag.
-struct SpeechCommand {
-    struct Speak {
-        std::string text;
-        bool interrupt = false;
-    };
-    struct Stop {};
-    struct SetRate {
-        float rate = 0.0f;
-    };
-    struct SetVolume {
-        float volume = 1.0f;
-    };
-    struct SetVoice {
-        std::size_t index = 0;
-    };
-    struct Query {
-        speech::Sender<BackendInfo> reply;
-    };
-    struct Refresh {};
-    struct SetLanguage {
-        std::string language;
-    };
-    struct Rescan {};
-    struct Shutdown {};
-
-    using Value =
-        std::variant<Speak, Stop, SetRate, SetVolume, SetVoice, Query, Refresh, SetLanguage, Rescan, Shutdown>;
-    Value value;
-};
-static_assert(std::is_same_v<std::variant_alternative_t<0, SpeechCommand::Value>, SpeechCommand::Speak>);
-static_assert(std::is_same_v<std::variant_alternative_t<5, SpeechCommand::Value>, SpeechCommand::Query>);
-static_assert(std::is_same_v<std::variant_alternative_t<7, SpeechCommand::Value>, SpeechCommand::SetLanguage>);
-static_assert(std::is_same_v<std::variant_alternative_t<9, SpeechCommand::Value>, SpeechCommand::Shutdown>);
+// One message to the speech worker (the engine's own header
+// speech/command.hpp).
+struct SpeechCommand;
 
 class Speech {
 public:

@@ -32,11 +32,11 @@ std::optional<std::string> env_text(const char* name) {
 }  // namespace
 
 App::Boot::Boot(EngineConfig c) : config(std::move(c)) {
-    // 1. Logger.
+    // Logger.
     log::init_from_env();
     if (config.tick_rate == 0) fatal("tick_rate must be at least 1");
 
-    // 2. Input recording.
+    // Input recording.
     if (auto path = env_text("AURALITH_RECORD"); path && !path->empty()) {
         const std::uint64_t seed = recording_seed();
         thread_rng() = Wyrand(seed);
@@ -47,23 +47,23 @@ App::Boot::Boot(EngineConfig c) : config(std::move(c)) {
         logger()->info("replay: recording input to {} (seed {})", *path, seed);
     }
 
-    // 3. Asset folder.
+    // Asset folder.
     assets = app::find_assets_dir(config.assets_fallback);
     logger()->info("{} {}: assets at {}", config.id, config.version, assets.string());
 
-    // 7. The language override counts only when set, valid text and not empty.
+    // The language override counts only when set, valid text and not empty.
     if (auto lang = env_text("AURALITH_LANG"); lang && !lang->empty() && utf8_valid(*lang))
         language_override = std::move(*lang);
 }
 
 Storage App::open_storage(const EngineConfig& config) {
-    // 4. Storage.
+    // Storage.
     if (config.data_dir) return Storage::at_dir(*config.data_dir);
     return Storage::open(config.id);
 }
 
 Settings App::load_settings(const EngineConfig& config, const Storage& storage) {
-    // 5. The engine's definitions, the game's, then the stored values.
+    // The engine's definitions, the game's, then the stored values.
     Settings settings;
     for (const SettingDef& def : config.settings) settings.register_setting(def);
     settings.load(storage);
@@ -71,21 +71,21 @@ Settings App::load_settings(const EngineConfig& config, const Storage& storage) 
 }
 
 I18n App::load_language(Boot& boot, Settings& settings) {
-    // 6. Catalogues.
+    // Catalogues.
     I18n i18n = I18n::load(boot.assets / "locales", boot.config.default_language);
 
-    // 8. The language setting: the loaded ids, hidden with one language or
+    // The language setting: the loaded ids, hidden with one language or
     // while the environment forces it.
     const auto ids = i18n.language_ids();
     SettingDef def = SettingDef::choice("language", ids, "");
     def.hidden = ids.size() < 2 || boot.language_override.has_value();
     settings.register_setting(std::move(def));
 
-    // 9. Language choice.
+    // Language choice.
     const std::string wanted = boot.language_override ? *boot.language_override : settings.get_string("language");
     if (wanted.empty() || !i18n.set_language(wanted)) (void)i18n.set_language(i18n.system_language());
 
-    // 10. Under the override the setting reads as the language in use; the
+    // Under the override the setting reads as the language in use; the
     // user's own value is kept for saving.
     if (boot.language_override) settings.override_language(i18n.current_language());
     return i18n;
@@ -93,13 +93,13 @@ I18n App::load_language(Boot& boot, Settings& settings) {
 
 App::AudioSpeech::AudioSpeech(const Boot& boot, const I18n& i18n) {
     const EngineConfig& config = boot.config;
-    // 11. Audio.
+    // Audio.
     audio::SoundLibrary library;
     audio = std::make_unique<audio::Audio>(config.audio_output, 48000u, std::nullopt, library);
     audio->set_spatial(config.spatial);
     (void)audio->send(audio::cmd::SetCompressor{config.compressor});
 
-    // 12. Sounds.
+    // Sounds.
     const std::filesystem::path sounds = boot.assets / "sounds";
     std::error_code ec;
     if (!std::filesystem::is_directory(sounds, ec)) {
@@ -111,7 +111,7 @@ App::AudioSpeech::AudioSpeech(const Boot& boot, const I18n& i18n) {
         (void)audio->load_sounds(sounds);  // decodes all, logs "audio: loaded {} sounds from {}"
     }
 
-    // 13. Speech.
+    // Speech.
     speech.emplace(config.record_speech, !config.mute_speech);
     speech->set_language(i18n.current_language());
 }
@@ -123,7 +123,7 @@ App::App(EngineConfig config)
       settings(load_settings(boot_.config, storage)),
       i18n(load_language(boot_, settings)),
       audio_speech_(boot_, i18n),
-      input(),  // 14.
+      input(),  // the input state, once audio and speech exist
       speech(std::move(*audio_speech_.speech)),
       audio_owner_(std::move(audio_speech_.audio)),
       audio(*audio_owner_),
@@ -131,10 +131,10 @@ App::App(EngineConfig config)
     audio_speech_.speech.reset();
     const EngineConfig& cfg = boot_.config;
 
-    // 16.
+    // The settings reach the services.
     apply_settings();
 
-    // 17. Start-up sound: the handle is dropped at once, the sound plays on.
+    // Start-up sound: the handle is dropped at once, the sound plays on.
     if (cfg.start_sound && audio.library.contains(*cfg.start_sound)) {
         audio::PlayParams params;
         params.bus = "ui";
@@ -142,22 +142,22 @@ App::App(EngineConfig config)
         (void)audio.play(*cfg.start_sound, params);
     }
 
-    // 18.
+    // The title is spoken.
     if (cfg.announce_title) speech.speak(cfg.title, true);
 
-    // 19.
+    // A recording collects the input of every frame.
     if (boot_.recorder) input.replay.emplace();
 
-    // 20. The game's start-up hook.
+    // The game's start-up hook.
     std::unique_ptr<Screen> first;
     if (cfg.first_screen) first = cfg.first_screen(*this);
 
-    // 21. The loop's part.
+    // The loop's part.
     recorder = std::move(boot_.recorder);
     boot_.recorder.reset();
     audio_ticked = cfg.audio_output == audio::OutputMode::FrameClock;
 
-    // 22.
+    // The first screen, whose on_enter runs now.
     if (first) push_screen(std::move(first));
 }
 
@@ -177,7 +177,7 @@ void App::missing_state(std::string_view type) { fatal("no state of type " + std
 bool App::save_settings() { return settings.save(storage); }
 
 void App::apply_settings() {
-    // 1. Volumes: "volume-<bus>", clamped to [0, 4].
+    // Volumes: "volume-<bus>", clamped to [0, 4].
     for (std::size_t i = 0; i < settings.defs.size(); ++i) {
         const std::string& key = settings.defs[i].key;
         constexpr std::string_view prefix = "volume-";
@@ -193,16 +193,16 @@ void App::apply_settings() {
         else
             (void)audio.send(audio::cmd::SetBusVolume{volume, 0.05f, std::string(bus)});
     }
-    // 2. Rumble strength, unclamped.
+    // Rumble strength, unclamped.
     if (settings.find("rumble-strength")) input.rumble_strength = settings.get_f32("rumble-strength");
-    // 3. Rumble switch: anything but true stops it.
+    // Rumble switch: anything but true stops it.
     if (settings.find("rumble")) {
         auto it = settings.values.find("rumble");
         const bool on = it != settings.values.end() && it->second.is_boolean() && it->second.get<bool>();
         input.rumble_enabled = on;
         if (!on) input.stop_rumble();
     }
-    // 4. Language.
+    // Language.
     const std::string language = settings.get_string("language");
     if (!language.empty() && i18n.set_language(language)) speech.set_language(language);
 }
@@ -211,7 +211,7 @@ void App::apply_settings() {
 // Tick and screen stack.
 
 void App::tick(float frame_time) {
-    // 1. Play clock.
+    // Play clock.
     float d = frame_time;
     if (!(d >= 0.0f)) d = 0.0f;
     if (d > 0.25f) d = 0.25f;
@@ -219,22 +219,22 @@ void App::tick(float frame_time) {
     time += static_cast<double>(d);
     frame += 1;
 
-    // 2. Recording.
+    // Recording.
     if (recorder) recorder->capture(input, dt);
-    // 3.
+    // Input for this frame.
     input.update();
-    // 4.
+    // Timers that are due.
     Timers::run_due(*this);
-    // 5. Top screen.
+    // Top screen.
     if (screens.empty()) {
         apply_transition(Transition::Quit{});
     } else {
         Screen& top = *screens.back();
         apply_transition(top.update(*this));
     }
-    // 6.
+    // The frame's input is used up.
     input.end_frame();
-    // 7.
+    // Frame-clock audio renders the frame's time.
     if (audio_ticked && audio.is_deviceless()) audio.advance(static_cast<double>(dt));
 }
 

@@ -1,7 +1,8 @@
-#include <auralith/embedded.hpp>
 #include <auralith/fatal_error.hpp>
 #include <auralith/i18n.hpp>
-#include <auralith/i18n/builtin.hpp>
+
+#include "i18n/builtin.hpp"
+#include "i18n/embedded.hpp"
 
 #include <algorithm>
 #include <array>

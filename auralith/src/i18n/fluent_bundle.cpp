@@ -4,7 +4,7 @@
 // stack: meeting one again is a cycle, and the stack's height bounds the
 // nesting of references; a count of the expressions being written bounds the
 // recursion as a whole.
-#include <auralith/i18n/fluent_bundle.hpp>
+#include "i18n/fluent_bundle.hpp"
 
 #include <unicode/uloc.h>
 #include <unicode/unumberformatter.h>

@@ -5,7 +5,9 @@
 // junk costs no more than a file of messages. Recursion only happens through
 // placeables and call arguments, both counted against `max_nesting`, so
 // hostile input cannot exhaust the stack.
-#include <auralith/i18n/fluent_syntax.hpp>
+#include "i18n/fluent_syntax.hpp"
+
+#include <auralith/utf8.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -24,26 +26,6 @@ bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 bool is_id_char(int c) { return is_alpha(c) || is_digit(c) || c == '_' || c == '-'; }
 bool is_hex(int c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-void append_utf8(std::string& out, std::uint32_t cp) {
-    // Surrogates and values past U+10FFFF cannot be encoded: replacement char.
-    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // A pattern piece before dedenting: indents are measured first and trimmed
 // once the common indent of the whole pattern is known.
@@ -698,7 +680,7 @@ StringLiteral Parser::string_literal() {
                      std::string(s_.substr(p_ - taken, taken)));
                 return {};
             }
-            append_utf8(result.value, cp);
+            utf8::append(result.value, cp);
             continue;
         }
         if (e == -1 || e == '\n') {

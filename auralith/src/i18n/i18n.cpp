@@ -1,8 +1,9 @@
 #include <auralith/i18n.hpp>
-#include <auralith/i18n/builtin.hpp>
-#include <auralith/i18n/fluent_bundle.hpp>
 #include <auralith/log.hpp>
 #include <auralith/utf8.hpp>
+
+#include "i18n/builtin.hpp"
+#include "i18n/fluent_bundle.hpp"
 
 #include <algorithm>
 #include <array>

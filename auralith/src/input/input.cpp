@@ -1,6 +1,7 @@
 #include "auralith/input.hpp"
 
 #include "auralith/log.hpp"
+#include "auralith/utf8.hpp"
 #include "input/pad_library.hpp"
 
 #include <algorithm>
@@ -69,19 +70,13 @@ void Input::key_up(Key key) {
 
 void Input::text_input(std::string_view text) {
     if (replay) replay->emplace_back(std::in_place_type<ReplayText>, ReplayText{std::string(text)});
-    // Control characters are U+0000..U+001F, U+007F (one byte each) and
-    // U+0080..U+009F (0xC2 followed by 0x80..0x9F in UTF-8).
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte == 0x7F) continue;
-        if (byte == 0xC2 && i + 1 < text.size()) {
-            const auto next = static_cast<unsigned char>(text[i + 1]);
-            if (next >= 0x80 && next <= 0x9F) {
-                ++i;
-                continue;
-            }
-        }
-        typed.push_back(text[i]);
+    // Control characters (U+0000..U+001F, U+007F, U+0080..U+009F) are
+    // dropped; everything else, an ill-formed byte included, is kept as it came.
+    while (!text.empty()) {
+        const utf8::CodePoint c = utf8::next(text);
+        const bool control = c.valid && (c.value < 0x20 || (c.value >= 0x7F && c.value <= 0x9F));
+        if (!control) typed.append(text.substr(0, c.length));
+        text.remove_prefix(c.length);
     }
 }
 

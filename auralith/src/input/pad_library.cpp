@@ -1,6 +1,7 @@
 #include "input/pad_library.hpp"
 
 #include "auralith/log.hpp"
+#include "auralith/numeric.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,7 @@ constexpr SDL_GameControllerAxis stick_of[4] = {
 float axis_unit(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
 
 Uint16 motor(float level) {
-    return static_cast<Uint16>(std::lround(std::clamp(level, 0.0f, 1.0f) * 65535.0f));
+    return auralith::saturate_cast<Uint16>(std::round(std::clamp(level, 0.0f, 1.0f) * 65535.0f));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <auralith/app.hpp>
 #include <auralith/menu.hpp>
 #include <auralith/unicode.hpp>
+#include <auralith/utf8.hpp>
 
 #include <algorithm>
 #include <array>
@@ -42,7 +43,7 @@ void play_menu_sound(const audio::Audio& audio, const std::optional<std::string>
 }
 
 bool ends_sentence(std::string_view text) {
-    std::u32string chars = unicode::decode(text);
+    std::u32string chars = utf8::decode(text);
     while (!chars.empty() && unicode::is_white_space(chars.back())) chars.pop_back();
     static constexpr std::array<char32_t, 11> closing = {U'"',      U'\'',     U')',      U']',      U'}',     U'\u00BB',
                                                          U'\u2019', U'\u201D', U'\u203A', U'\u300D', U'\u300F'};
@@ -60,9 +61,9 @@ std::string join_spoken(const std::vector<std::string>& parts) {
     for (const std::string& part : parts) {
         if (!out.empty()) {
             if (ends_sentence(out)) {
-                std::u32string chars = unicode::decode(out);
+                std::u32string chars = utf8::decode(out);
                 while (!chars.empty() && unicode::is_white_space(chars.back())) chars.pop_back();
-                out = unicode::encode(chars) + " ";
+                out = utf8::encode(chars) + " ";
             } else {
                 out += ", ";
             }
@@ -352,7 +353,7 @@ std::optional<MenuEvent> Menu::number_item_input(App& app) {
 }
 
 MenuEvent Menu::letter_search(App& app) {
-    const std::u32string typed = unicode::decode(app.input.typed);
+    const std::u32string typed = utf8::decode(app.input.typed);
     const std::optional<char32_t> letter =
         menu::first_letter(typed.empty() ? std::nullopt : std::optional<char32_t>(typed.front()));
     if (!letter || items.empty()) return MenuEvent::none();
@@ -362,14 +363,14 @@ MenuEvent Menu::letter_search(App& app) {
         const std::size_t index = (start + k) % count;
         const MenuItem& item = items[index];
         if (!item.enabled) continue;
-        const std::u32string label = unicode::decode(item.label);
+        const std::u32string label = utf8::decode(item.label);
         if (!label.empty() && unicode::lower_first(label.front()) == *letter) return select(app, index);
     }
     return MenuEvent::none();
 }
 
 MenuEvent Menu::handle_input(App& app) {
-    // 1. The pending tooltip: cancelled by any interrupting speech or a move.
+    // The pending tooltip: cancelled by any interrupting speech or a move.
     if (pending_tooltip) {
         PendingTooltip& tip = *pending_tooltip;
         const std::uint64_t count = app.speech.interrupt_count();
@@ -389,7 +390,7 @@ MenuEvent Menu::handle_input(App& app) {
     }
 
     const Input& in = app.input;
-    // 2. Shift+F1: the tooltip at once.
+    // Shift+F1: the tooltip at once.
     if (in.pressed.contains(Key::F1) && in.shift_held()) {
         pending_tooltip.reset();
         std::optional<std::string> text;
@@ -398,13 +399,13 @@ MenuEvent Menu::handle_input(App& app) {
         return MenuEvent::none();
     }
 
-    // 3, 4. An enabled edit or number item takes every key of the frame.
+    // An enabled edit or number item takes every key of the frame.
     if (cursor < items.size() && items[cursor].enabled) {
         if (items[cursor].text_field) return *edit_item_input(app);
         if (items[cursor].number_field) return *number_item_input(app);
     }
 
-    // 5. Navigation, first match only.
+    // Navigation, first match only.
     const NavInput& nav = in.nav;
     if (nav.up) return move_by(app, -1);
     if (nav.down) return move_by(app, +1);
@@ -419,7 +420,7 @@ MenuEvent Menu::handle_input(App& app) {
     if (nav.left) return change_value(app, -1);
     if (nav.right) return change_value(app, +1);
 
-    // 6. First-letter search.
+    // First-letter search.
     return letter_search(app);
 }
 

@@ -1,6 +1,7 @@
 #include <auralith/app.hpp>
 #include <auralith/menu/text_field.hpp>
 #include <auralith/unicode.hpp>
+#include <auralith/utf8.hpp>
 
 #include <algorithm>
 
@@ -16,17 +17,17 @@ namespace menu {
 
 std::string char_name(const I18n& i18n, char32_t c) {
     if (c == U' ') return i18n.tr("text-space");
-    return unicode::encode(c);
+    return utf8::encode(c);
 }
 
 std::string char_name(App& app, char32_t c) { return char_name(app.i18n, c); }
 
 }  // namespace menu
 
-std::size_t TextField::length() const { return unicode::decode(text).size(); }
+std::size_t TextField::length() const { return utf8::decode(text).size(); }
 
 std::string TextField::at_cursor_text(const I18n& i18n) const {
-    const std::u32string chars = unicode::decode(text);
+    const std::u32string chars = utf8::decode(text);
     const std::size_t p = std::min(cursor, chars.size());
     if (p == chars.size()) return i18n.tr("text-empty");
     return menu::char_name(i18n, chars[p]);
@@ -36,11 +37,11 @@ void TextField::speak_at_cursor(App& app) const { app.speech.speak(at_cursor_tex
 
 bool TextField::handle_input(App& app) {
     const Input& in = app.input;
-    std::u32string chars = unicode::decode(text);
-    const std::u32string allowed_chars = allowed ? unicode::decode(*allowed) : std::u32string();
+    std::u32string chars = utf8::decode(text);
+    const std::u32string allowed_chars = allowed ? utf8::decode(*allowed) : std::u32string();
 
     std::u32string inserted;
-    for (char32_t c : unicode::decode(in.typed)) {
+    for (char32_t c : utf8::decode(in.typed)) {
         if (uppercase) c = unicode::upper_first(c);
         if (is_control(c)) continue;
         if (chars.size() >= max_len) continue;
@@ -51,9 +52,9 @@ bool TextField::handle_input(App& app) {
         inserted.push_back(c);
     }
     if (!inserted.empty()) {
-        text = unicode::encode(chars);
+        text = utf8::encode(chars);
         const std::string said =
-            inserted.size() == 1 ? menu::char_name(app.i18n, inserted[0]) : unicode::encode(inserted);
+            inserted.size() == 1 ? menu::char_name(app.i18n, inserted[0]) : utf8::encode(inserted);
         app.speech.speak(said, true);
         return true;
     }
@@ -67,7 +68,7 @@ bool TextField::handle_input(App& app) {
         }
         const char32_t gone = chars[p - 1];
         chars.erase(chars.begin() + static_cast<std::ptrdiff_t>(p - 1));
-        text = unicode::encode(chars);
+        text = utf8::encode(chars);
         cursor = p - 1;
         app.speech.speak(app.i18n.tr("text-deleted") + " " + menu::char_name(app.i18n, gone), true);
         return true;
@@ -78,7 +79,7 @@ bool TextField::handle_input(App& app) {
             return false;
         }
         chars.erase(chars.begin() + static_cast<std::ptrdiff_t>(p));
-        text = unicode::encode(chars);
+        text = utf8::encode(chars);
         cursor = p;
         speak_at_cursor(app);
         return true;

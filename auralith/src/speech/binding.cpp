@@ -1,10 +1,8 @@
 #include "speech/binding.hpp"
 
 #include <auralith/log.hpp>
+#include <auralith/unicode.hpp>
 #include <auralith/utf8.hpp>
-
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <array>
 #include <cstring>
@@ -86,36 +84,9 @@ std::optional<SpeechError> error_from_status(std::int32_t status) {
 // ---------------------------------------------------------------------------
 // Texts
 
-namespace {
-// Walks `bytes` one UTF-8 sequence at a time, calling `each(raw, c)` with the
-// sequence's bytes and its code point, or a negative `c` for an ill-formed one.
-template <class Each>
-void each_code_point(std::string_view bytes, Each&& each) {
-    const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    const auto length = static_cast<std::int32_t>(bytes.size());
-    std::int32_t i = 0;
-    while (i < length) {
-        const std::int32_t start = i;
-        UChar32 c = 0;
-        U8_NEXT(s, i, length, c);
-        each(bytes.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)), c);
-    }
-}
-}  // namespace
-
 std::string library_text(const char* text) {
     if (text == nullptr) return {};
-    const std::string_view bytes(text);
-    std::string out;
-    out.reserve(bytes.size());
-    each_code_point(bytes, [&](std::string_view raw, UChar32 c) {
-        if (c < 0) {
-            out += "\xEF\xBF\xBD";
-        } else {
-            out.append(raw);
-        }
-    });
-    return out;
+    return utf8::lossy(text);
 }
 
 namespace {
@@ -264,21 +235,7 @@ constexpr std::uint64_t kVoiceBits = PRISM_FEATURE_LIST_VOICES | PRISM_FEATURE_G
 std::string primary_subtag_lower(std::string_view tag) {
     const auto cut = tag.find_first_of("_-");
     const std::string_view primary = tag.substr(0, cut);
-    std::string out;
-    out.reserve(primary.size());
-    each_code_point(primary, [&](std::string_view raw, UChar32 c) {
-        if (c < 0) {
-            out.append(raw);
-            return;
-        }
-        const UChar32 lower = u_tolower(c);
-        std::array<std::uint8_t, 4> buffer{};
-        std::int32_t n = 0;
-        [[maybe_unused]] UBool error = false;
-        U8_APPEND(buffer.data(), n, 4, lower, error);
-        out.append(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(n));
-    });
-    return out;
+    return unicode::lower(primary);
 }
 }  // namespace
 

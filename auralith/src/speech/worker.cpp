@@ -2,8 +2,8 @@
 
 #include <auralith/log.hpp>
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
+#include <auralith/unicode.hpp>
+#include <auralith/utf8.hpp>
 
 #include <algorithm>
 #include <mutex>
@@ -203,26 +203,20 @@ void install_log_forwarding(const PrismApi& api) {
 }
 
 void trim_white_space(std::string& text) {
-    const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    std::int32_t begin = 0;
-    while (begin < length) {
-        std::int32_t next = begin;
-        UChar32 c = 0;
-        U8_NEXT(s, next, length, c);
-        if (c < 0 || !u_isUWhiteSpace(c)) break;
-        begin = next;
+    // From the first code point that is not white space to the end of the
+    // last one; an ill-formed byte is not white space.
+    std::size_t begin = text.size();
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const utf8::CodePoint c = utf8::next(std::string_view(text).substr(at));
+        if (!c.valid || !unicode::is_white_space(c.value)) {
+            begin = std::min(begin, at);
+            end = at + c.length;
+        }
+        at += c.length;
     }
-    std::int32_t end = length;
-    while (end > begin) {
-        std::int32_t prev = end;
-        UChar32 c = 0;
-        U8_PREV(s, begin, prev, c);
-        if (c < 0 || !u_isUWhiteSpace(c)) break;
-        end = prev;
-    }
-    text.erase(static_cast<std::size_t>(end));
-    text.erase(0, static_cast<std::size_t>(begin));
+    text.erase(end);
+    text.erase(0, begin);
 }
 
 }  // namespace auralith::speech

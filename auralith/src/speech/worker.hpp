@@ -6,7 +6,8 @@
 #include "speech/binding.hpp"
 
 #include <auralith/speech.hpp>
-#include <auralith/speech/channel.hpp>
+
+#include "speech/command.hpp"
 
 #include <chrono>
 #include <memory>

@@ -10,6 +10,9 @@
 #include <limits>
 #include <thread>
 
+#include "audio/backend/backend.hpp"
+#include "audio/engine/command_channel.hpp"
+#include "audio/service/audio_options.hpp"
 #include "audio/service_sounds.hpp"
 #include "auralith/audio/audio.hpp"
 #include "auralith/log.hpp"

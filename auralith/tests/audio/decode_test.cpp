@@ -11,7 +11,7 @@
 #include <limits>
 #include <variant>
 
-#include <auralith/audio/decode.hpp>
+#include "audio/decode/decode.hpp"
 
 #include "auralith/log.hpp"
 #include "audio/decode_fixtures.hpp"

@@ -10,6 +10,7 @@
 #include <auralith/log.hpp>
 
 #include "audio/decode_fixtures.hpp"
+#include "audio/library/scan_dir.hpp"
 
 namespace auralith::audio {
 namespace {

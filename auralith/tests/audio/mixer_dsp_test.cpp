@@ -6,9 +6,9 @@
 #include <limits>
 #include <numbers>
 
-#include <auralith/audio/biquad.hpp>
-#include <auralith/audio/compressor.hpp>
-#include <auralith/audio/ramp.hpp>
+#include "audio/engine/biquad.hpp"
+#include "audio/engine/compressor.hpp"
+#include "audio/engine/ramp.hpp"
 
 #include "audio/mixer_harness.hpp"
 

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "audio/mixer_harness.hpp"
-#include "auralith/audio/spatial.hpp"
+#include "audio/spatial/spatial.hpp"
 
 namespace auralith::audio {
 namespace {

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include <auralith/audio/mixer.hpp>
+#include "audio/engine/mixer.hpp"
 
 namespace auralith::audio::testing {
 

@@ -6,6 +6,9 @@
 #include <chrono>
 #include <cmath>
 
+#include "audio/backend/backend.hpp"
+#include "audio/engine/command_channel.hpp"
+#include "audio/service/audio_options.hpp"
 #include "audio/service_sounds.hpp"
 #include "auralith/audio/audio.hpp"
 #include "auralith/log.hpp"

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "audio/backend/backend.hpp"
+#include "audio/engine/command_channel.hpp"
+#include "audio/service/audio_options.hpp"
 #include "audio/service_sounds.hpp"
 #include "auralith/audio/audio.hpp"
 #include "auralith/wyrand.hpp"

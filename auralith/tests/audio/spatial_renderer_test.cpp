@@ -10,7 +10,7 @@
 #include <numbers>
 #include <vector>
 
-#include "auralith/audio/spatial.hpp"
+#include "audio/spatial/spatial.hpp"
 #include "auralith/log.hpp"
 #include "auralith/wyrand.hpp"
 

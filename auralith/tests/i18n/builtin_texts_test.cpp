@@ -1,7 +1,8 @@
-#include <auralith/embedded.hpp>
 #include <auralith/i18n.hpp>
-#include <auralith/i18n/builtin.hpp>
-#include <auralith/i18n/fluent_syntax.hpp>
+
+#include "i18n/builtin.hpp"
+#include "i18n/embedded.hpp"
+#include "i18n/fluent_syntax.hpp"
 
 #include <gtest/gtest.h>
 

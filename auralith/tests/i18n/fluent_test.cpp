@@ -1,5 +1,5 @@
-#include <auralith/i18n/fluent_bundle.hpp>
-#include <auralith/i18n/fluent_syntax.hpp>
+#include "i18n/fluent_bundle.hpp"
+#include "i18n/fluent_syntax.hpp"
 
 #include <gtest/gtest.h>
 

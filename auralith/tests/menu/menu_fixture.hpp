@@ -11,6 +11,8 @@
 #include <auralith/app.hpp>
 #include <auralith/menu.hpp>
 
+#include "audio/engine/command_channel.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -2,6 +2,8 @@
 
 #include <auralith/menu.hpp>
 
+#include "audio/service/audio_options.hpp"
+
 namespace auralith::testing {
 namespace {
 

@@ -37,7 +37,7 @@ void draw_then_raise_saturation(Combat& c, const CardPlay& p) {  // decir-todo
 // counter), else the first enemy asking a question, else the play's target.
 void explain_to_asker(Combat& c, const CardPlay& p) {
     std::optional<std::size_t> who;
-    if (const CombatCard* card = in_play_card(c, p.instance); card != nullptr && card->counter >= 1) {
+    if (const CombatCard* card = card_in(c.in_play, p.instance); card != nullptr && card->counter >= 1) {
         const auto giver = static_cast<std::size_t>(card->counter - 1);
         if (giver < c.enemies.size() && c.enemies[giver].alive != 0) who = giver;
     }

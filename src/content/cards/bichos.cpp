@@ -29,7 +29,7 @@ std::int32_t times(std::int32_t a, std::uint64_t b) {
 // read from the card being resolved and set back to 0 (0 when the card is not
 // in play, as in a replay).
 std::int32_t spend_counter(Combat& c, const CardPlay& p) {
-    CombatCard* card = in_play_card(c, p.instance);
+    CombatCard* card = card_in(c.in_play, p.instance);
     if (card == nullptr) return 0;
     const std::int32_t counter = card->counter;
     card->counter = 0;

@@ -44,9 +44,6 @@ std::int32_t rhythm_bonus(const CardDef& row, std::uint8_t upgraded, RhythmHit h
 // A trigger hook has no CardPlay: it reads its own row's value with its card's
 // upgraded flag (not upgraded when the card cannot be found).
 std::int32_t own_value(const Combat& c, std::uint32_t instance, std::string_view id, std::string_view name);
-// The card being resolved, found in `Combat.in_play` by instance; null when it
-// is not there (a replay from outside the normal play).
-CombatCard* in_play_card(Combat& c, std::uint32_t instance);
 // The play's target. Each set words its own fatal error for a missing one:
 // the first and second sets "attack without target" (skills included), the
 // room, bicho and leyenda cards "card without target".

@@ -35,12 +35,6 @@ std::int32_t own_value(const Combat& c, std::uint32_t instance, std::string_view
     return card_def_or_panic(id).value(name, card != nullptr ? card->upgraded : 0);
 }
 
-CombatCard* in_play_card(Combat& c, std::uint32_t instance) {
-    for (CombatCard& card : c.in_play)
-        if (card.instance == instance) return &card;
-    return nullptr;
-}
-
 std::size_t attack_target(const CardPlay& p) {
     if (!p.target) auralith::fatal("attack without target");
     return *p.target;

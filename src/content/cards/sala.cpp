@@ -107,7 +107,7 @@ void store_block_at_turn_end(Combat& c, std::uint32_t instance, CardTrigger t) {
 }
 
 void spend_stored_block(Combat& c, const CardPlay& p) {
-    CombatCard* card = in_play_card(c, p.instance);
+    CombatCard* card = card_in(c.in_play, p.instance);
     if (card == nullptr) return;
     const std::int32_t stored = card->counter;
     card->counter = 0;

@@ -24,7 +24,7 @@ constexpr std::string_view kNotificaciones = "notificaciones";
 // ---------------------------------------------------------------- spam
 
 Intent spam_plan(Combat& c, std::size_t i) {
-    if (enemy_at(c, i).turns % 2 == 0) return move("reenviar", IntentKind::Mejora).with("n", 2);
+    if (c.enemy_at(i).turns % 2 == 0) return move("reenviar", IntentKind::Mejora).with("n", 2);
     return move("buenos-dias", IntentKind::Ataque).damage(5, 1);
 }
 
@@ -41,7 +41,7 @@ void spam_act(Combat& c, std::size_t i) {
 // vars[0]: the open question is settled (1); vars[1]: plan calls so far.
 
 Intent pregunton_plan(Combat& c, std::size_t i) {
-    Enemy& e = enemy_at(c, i);
+    Enemy& e = c.enemy_at(i);
     const std::int32_t calls = e.vars[1];
     e.vars[1] = calls + 1;
     if (calls % 2 == 0) return move("pregunta", IntentKind::Aviso);
@@ -50,8 +50,8 @@ Intent pregunton_plan(Combat& c, std::size_t i) {
 
 void pregunton_act(Combat& c, std::size_t i) {
     if (intent_is(c, i, "pregunta")) {
-        if (enemy_at(c, i).vars[0] == 1) {
-            enemy_at(c, i).vars[0] = 0;
+        if (c.enemy_at(i).vars[0] == 1) {
+            c.enemy_at(i).vars[0] = 0;
             return;
         }
         c.apply_status(enemy_ref(i), Status::Insistencia, 2);
@@ -66,17 +66,17 @@ void pregunton_act(Combat& c, std::size_t i) {
 void pregunton_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     if (is<enemy_event::PlayerTurnStart>(ev)) {
         if (!intent_is(c, i, "pregunta")) return;
-        if (status_of(enemy_at(c, i), Status::Aturdido) != 0) return;
-        if (status_of(enemy_at(c, i), Status::Silenciado) >= 1) {
-            enemy_at(c, i).vars[0] = 1;
+        if (status_of(c.enemy_at(i), Status::Aturdido) != 0) return;
+        if (status_of(c.enemy_at(i), Status::Silenciado) >= 1) {
+            c.enemy_at(i).vars[0] = 1;
             c.enemy_says(i, "silenciado");
             return;
         }
         if (c.try_ignore_question()) {
-            enemy_at(c, i).vars[0] = 1;
+            c.enemy_at(i).vars[0] = 1;
             return;
         }
-        enemy_at(c, i).vars[0] = 0;
+        c.enemy_at(i).vars[0] = 0;
         const std::vector<std::uint32_t> given = c.enemy_give_cards(i, "explicar", 1, Pile::Hand);
         for (const std::uint32_t inst : given) {
             if (CombatCard* card = c.find_card_mut(inst)) card->counter = saturate_i32(i + 1);
@@ -84,8 +84,8 @@ void pregunton_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
         return;
     }
     if (is<enemy_event::Explained>(ev)) {
-        if (intent_is(c, i, "pregunta") && enemy_at(c, i).vars[0] == 0) {
-            enemy_at(c, i).vars[0] = 1;
+        if (intent_is(c, i, "pregunta") && c.enemy_at(i).vars[0] == 0) {
+            c.enemy_at(i).vars[0] = 1;
             c.enemy_says(i, "explicado");
         }
     }
@@ -95,7 +95,7 @@ void pregunton_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 // vars[0]: the recording was already cut during this player turn.
 
 Intent audionotero_plan(Combat& c, std::size_t i) {
-    const std::int32_t d = status_of(enemy_at(c, i), Status::Duracion);
+    const std::int32_t d = status_of(c.enemy_at(i), Status::Duracion);
     if (d >= 2) {
         return move("envia-audio", IntentKind::Ataque).damage(5 * d, 1).with("saturacion", 2).spoken();
     }
@@ -118,17 +118,17 @@ void audionotero_act(Combat& c, std::size_t i) {
 
 void audionotero_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     if (is<enemy_event::PlayerTurnStart>(ev)) {
-        enemy_at(c, i).vars[0] = 0;
+        c.enemy_at(i).vars[0] = 0;
         return;
     }
     if (!is<enemy_event::LostHp>(ev)) return;
-    Enemy& e = enemy_at(c, i);
+    Enemy& e = c.enemy_at(i);
     if (!e.alive || e.vars[0] != 0 || e.damage_this_turn < 10 || status_of(e, Status::Duracion) < 1) return;
     e.vars[0] = 1;
     c.set_status(enemy_ref(i), Status::Duracion, 0);
     c.enemy_says(i, "cortado");
     c.apply_status(enemy_ref(i), Status::Aturdido, 1);
-    enemy_at(c, i).intent = move("aturdido", IntentKind::Aturdido);
+    c.enemy_at(i).intent = move("aturdido", IntentKind::Aturdido);
     push_intent_changed(c, i);
 }
 
@@ -136,7 +136,7 @@ void audionotero_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 // vars[0]: the button was already labelled.
 
 Intent boton_plan(Combat& c, std::size_t i) {
-    const Enemy& e = enemy_at(c, i);
+    const Enemy& e = c.enemy_at(i);
     const bool hidden = e.intent_revealed == 0;
     switch (e.turns % 3) {
         case 0: return move("ataque", IntentKind::Ataque).damage(7, 1).hide(hidden);
@@ -148,7 +148,7 @@ Intent boton_plan(Combat& c, std::size_t i) {
 void boton_act(Combat& c, std::size_t i) {
     static constexpr std::string_view kPhrases[] = {"accion-boton-frase-1", "accion-boton-frase-2",
                                                     "accion-boton-frase-3", "accion-boton-frase-4"};
-    const std::int32_t turns = std::clamp(enemy_at(c, i).turns, 0, 3);
+    const std::int32_t turns = std::clamp(c.enemy_at(i).turns, 0, 3);
     c.enemy_says(i, kPhrases[turns]);
     if (intent_is(c, i, "bloqueo")) {
         c.gain_block(enemy_ref(i), 8);
@@ -159,7 +159,7 @@ void boton_act(Combat& c, std::size_t i) {
 
 void boton_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     if (!is<enemy_event::CardPlayed>(ev)) return;
-    Enemy& e = enemy_at(c, i);
+    Enemy& e = c.enemy_at(i);
     if (e.intent_revealed != 1 || e.vars[0] != 0) return;
     e.vars[0] = 1;
     e.intent.hidden = 0;
@@ -171,7 +171,7 @@ void boton_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 // vars[0]: an expulsion is pending.
 
 Intent administrador_plan(Combat& c, std::size_t i) {
-    switch (enemy_at(c, i).turns % 4) {
+    switch (c.enemy_at(i).turns % 4) {
         case 0: return move("fijar", IntentKind::Bloqueo).with("bloqueo", 15);
         case 1: return move("normas", IntentKind::Ataque).damage(10, 1).with("saturacion", 3).spoken();
         case 2: return move("solo-admins", IntentKind::Debilita).with("n", 2);
@@ -188,13 +188,13 @@ void administrador_act(Combat& c, std::size_t i) {
     } else if (intent_is(c, i, "solo-admins")) {
         c.apply_status(player_ref(), Status::SoloAdmins, 2);
     } else {
-        enemy_at(c, i).vars[0] = 1;
+        c.enemy_at(i).vars[0] = 1;
     }
 }
 
 void administrador_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
-    if (!is<enemy_event::PlayerTurnStart>(ev) || enemy_at(c, i).vars[0] != 1) return;
-    enemy_at(c, i).vars[0] = 0;
+    if (!is<enemy_event::PlayerTurnStart>(ev) || c.enemy_at(i).vars[0] != 1) return;
+    c.enemy_at(i).vars[0] = 0;
     if (c.hand.empty()) return;
     const std::uint64_t pick = c.draw_index(c.hand.size());
     c.exhaust_card(c.hand[pick].instance);
@@ -206,7 +206,7 @@ void administrador_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 void captcha_spawn(Combat& c, std::size_t i) { c.set_status(enemy_ref(i), Status::Inaccesible, 2); }
 
 Intent captcha_plan(Combat& c, std::size_t i) {
-    if (enemy_at(c, i).vars[0] == 1) return move("audio", IntentKind::Ataque).damage(9, 1).with("n", 2);
+    if (c.enemy_at(i).vars[0] == 1) return move("audio", IntentKind::Ataque).damage(9, 1).with("n", 2);
     return move("ataque", IntentKind::Ataque).damage(9, 1);
 }
 
@@ -217,7 +217,7 @@ void captcha_act(Combat& c, std::size_t i) {
     }
     c.enemy_give_cards(i, "ruido-audio", 2, Pile::Draw);
     c.enemy_attack(i);
-    Enemy& e = enemy_at(c, i);
+    Enemy& e = c.enemy_at(i);
     e.vars[1] -= 1;
     if (e.vars[1] < 1) {
         e.vars[0] = 0;
@@ -228,13 +228,13 @@ void captcha_act(Combat& c, std::size_t i) {
 
 void captcha_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     if (!is<enemy_event::CardPlayed>(ev)) return;
-    const std::int32_t e = status_of(enemy_at(c, i), Status::Inaccesible);
-    if (e < 1 || enemy_at(c, i).vars[0] != 0) return;
+    const std::int32_t e = status_of(c.enemy_at(i), Status::Inaccesible);
+    if (e < 1 || c.enemy_at(i).vars[0] != 0) return;
     c.set_status(enemy_ref(i), Status::Inaccesible, e - 1);
     c.enemy_note(i, "inaccesible-baja", {{"n", e - 1}});
     if (e == 1) {
-        enemy_at(c, i).vars[0] = 1;
-        enemy_at(c, i).vars[1] = 2;
+        c.enemy_at(i).vars[0] = 1;
+        c.enemy_at(i).vars[1] = 2;
         c.enemy_note(i, "modo-audio", {{"turnos", 2}});
         c.replan_intent(i);
     }
@@ -244,7 +244,7 @@ void captcha_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 // vars[7] of the first "notificaciones" of the fight: revivals done.
 
 Intent notificaciones_plan(Combat& c, std::size_t i) {
-    enemy_at(c, i);  // a broken index stops here, as everywhere
+    c.enemy_at(i);  // a broken index stops here, as everywhere
     return move("ding", IntentKind::Ataque).damage(2, 1).with("saturacion", 1).spoken();
 }
 
@@ -258,7 +258,7 @@ void notificaciones_act(Combat& c, std::size_t i) {
 }
 
 void notificaciones_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
-    enemy_at(c, i);
+    c.enemy_at(i);
     if (!is<enemy_event::OwnTurnEnd>(ev)) return;
     std::vector<std::size_t> group;
     for (std::size_t k = 0; k < c.enemies.size(); ++k) {
@@ -286,7 +286,7 @@ void notificaciones_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 // vars[0]: a transfer is pending.
 
 Intent bot_atencion_plan(Combat& c, std::size_t i) {
-    switch (enemy_at(c, i).turns % 3) {
+    switch (c.enemy_at(i).turns % 3) {
         case 0: return move("pulse-uno", IntentKind::Ataque).damage(6, 1).with("saturacion", 2).spoken();
         case 1: return move("transferir", IntentKind::Debilita);
         default: return move("llamada-importante", IntentKind::Mejora).with("bloqueo", 12);
@@ -298,7 +298,7 @@ void bot_atencion_act(Combat& c, std::size_t i) {
         c.enemy_raise_saturation(i, 2);
         c.enemy_attack(i);
     } else if (intent_is(c, i, "transferir")) {
-        enemy_at(c, i).vars[0] = 1;
+        c.enemy_at(i).vars[0] = 1;
     } else if (intent_is(c, i, "llamada-importante")) {
         c.gain_block(enemy_ref(i), 12);
         c.apply_status(enemy_ref(i), Status::Fuerza, 1);
@@ -312,8 +312,8 @@ void bot_atencion_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
         c.enemy_says(i, "menu");
         return;
     }
-    if (!is<enemy_event::PlayerTurnStart>(ev) || enemy_at(c, i).vars[0] != 1) return;
-    enemy_at(c, i).vars[0] = 0;
+    if (!is<enemy_event::PlayerTurnStart>(ev) || c.enemy_at(i).vars[0] != 1) return;
+    c.enemy_at(i).vars[0] = 0;
     const std::size_t n = c.hand.size();
     hand_into_draw_pile_and_shuffle(c);
     c.draw(n == 0 ? 0 : n - 1);
@@ -322,7 +322,7 @@ void bot_atencion_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 // ---------------------------------------------------------------- confirmo
 
 Intent confirmo_plan(Combat& c, std::size_t i) {
-    if (enemy_at(c, i).turns % 2 == 0) return move("confirmo", IntentKind::Ataque).damage(5, 1);
+    if (c.enemy_at(i).turns % 2 == 0) return move("confirmo", IntentKind::Ataque).damage(5, 1);
     return move("me-ha-ayudado", IntentKind::Bloqueo).with("bloqueo", 7);
 }
 
@@ -340,7 +340,7 @@ void confirmo_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
         return;
     }
     if (!is<enemy_event::CardPlayed>(ev)) return;
-    const Enemy& e = enemy_at(c, i);
+    const Enemy& e = c.enemy_at(i);
     if (c.cards_this_turn < 3 || c.enemy_phase != 0) return;
     if (status_of(e, Status::Aturdido) != 0 || status_of(e, Status::Desaparecido) != 0) return;
     c.enemy_says(i, "mas-uno");
@@ -351,10 +351,10 @@ void confirmo_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 // ---------------------------------------------------------------- firma
 // vars[0]: length of the signature ("lineas"), 1 to 6.
 
-void firma_spawn(Combat& c, std::size_t i) { enemy_at(c, i).vars[0] = 1; }
+void firma_spawn(Combat& c, std::size_t i) { c.enemy_at(i).vars[0] = 1; }
 
 Intent firma_plan(Combat& c, std::size_t i) {
-    const Enemy& e = enemy_at(c, i);
+    const Enemy& e = c.enemy_at(i);
     const std::int32_t b = e.vars[0];
     if (e.turns % 2 == 0) {
         return move("mensaje", IntentKind::Ataque).damage(6, 1).with("saturacion", b).with("lineas", b).spoken();
@@ -363,21 +363,21 @@ Intent firma_plan(Combat& c, std::size_t i) {
 }
 
 void firma_act(Combat& c, std::size_t i) {
-    const std::int32_t b = enemy_at(c, i).vars[0];
+    const std::int32_t b = c.enemy_at(i).vars[0];
     c.enemy_raise_saturation(i, b);
     if (intent_is(c, i, "negrita")) {
         c.gain_block(enemy_ref(i), 6);
     } else {
         c.enemy_attack(i);
     }
-    if (b < 6) enemy_at(c, i).vars[0] = b + 1;
+    if (b < 6) c.enemy_at(i).vars[0] = b + 1;
 }
 
 // ---------------------------------------------------------------- rar
 // vars[0]: this rar has split already, or is a split half.
 
 Intent rar_plan(Combat& c, std::size_t i) {
-    switch (enemy_at(c, i).turns % 3) {
+    switch (c.enemy_at(i).turns % 3) {
         case 0: return move("subir", IntentKind::Ataque).damage(6, 1);
         case 1: return move("contrasena", IntentKind::Debilita).with("n", 2);
         default: return move("parte", IntentKind::Ataque).damage(3, 2).with("golpes", 2);
@@ -394,7 +394,7 @@ void rar_act(Combat& c, std::size_t i) {
 
 void rar_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     if (!is<enemy_event::LostHp>(ev)) return;
-    Enemy& e = enemy_at(c, i);
+    Enemy& e = c.enemy_at(i);
     if (!e.alive || e.hp < 1 || e.vars[0] != 0 || 2 * static_cast<std::int64_t>(e.hp) > e.max_hp) return;
     e.vars[0] = 1;
     const std::int32_t part = std::max(1, e.hp / 2);
@@ -403,7 +403,7 @@ void rar_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     const std::uint8_t variant = e.variant;
     c.enemy_note(i, "dividido", {{"vida", kept}, {"parte", part}});
     const std::size_t half = c.spawn_enemy("rar");
-    Enemy& other = enemy_at(c, half);  // the list may have moved: look it up afresh
+    Enemy& other = c.enemy_at(half);  // the list may have moved: look it up afresh
     other.variant = variant;
     other.vars[0] = 1;
     other.hp = part;
@@ -415,7 +415,7 @@ void rar_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 // discard pile; vars[1]: reported cards (0..3); vars[2..4]: their instances.
 
 Intent no_va_plan(Combat& c, std::size_t i) {
-    const Enemy& e = enemy_at(c, i);
+    const Enemy& e = c.enemy_at(i);
     switch (e.turns % 3) {
         case 0:
             if (e.vars[1] <= 2) return move("reportar", IntentKind::Debilita);
@@ -430,7 +430,7 @@ void no_va_act(Combat& c, std::size_t i) {
         c.enemy_attack(i);
         return;
     }
-    Enemy& e = enemy_at(c, i);
+    Enemy& e = c.enemy_at(i);
     const std::int32_t reported = e.vars[1];
     CombatCard* card = (reported < 3 && e.vars[0] > 0) ? c.find_card_mut(static_cast<std::uint32_t>(e.vars[0])) : nullptr;
     if (card == nullptr) {
@@ -445,7 +445,7 @@ void no_va_act(Combat& c, std::size_t i) {
 
 void no_va_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     if (is<enemy_event::PlayerTurnStart>(ev)) {
-        enemy_at(c, i).vars[0] = 0;
+        c.enemy_at(i).vars[0] = 0;
         return;
     }
     if (is<enemy_event::CardPlayed>(ev)) {
@@ -454,14 +454,14 @@ void no_va_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
         if (last && !c.discard_pile.empty() && c.discard_pile.back().id == *last) {
             seen = saturate_i32(c.discard_pile.back().instance);
         }
-        enemy_at(c, i).vars[0] = seen;
+        c.enemy_at(i).vars[0] = seen;
         return;
     }
     if (!is<enemy_event::Died>(ev)) return;
-    const std::int32_t reported = std::min(enemy_at(c, i).vars[1], 3);
+    const std::int32_t reported = std::min(c.enemy_at(i).vars[1], 3);
     if (reported < 1) return;
     for (std::int32_t k = 0; k < reported; ++k) {
-        const std::int32_t inst = enemy_at(c, i).vars[static_cast<std::size_t>(2 + k)];
+        const std::int32_t inst = c.enemy_at(i).vars[static_cast<std::size_t>(2 + k)];
         if (inst <= 0) continue;
         if (CombatCard* card = c.find_card_mut(static_cast<std::uint32_t>(inst))) {
             card->cost_delta = saturate_add(card->cost_delta, -1);

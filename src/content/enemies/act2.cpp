@@ -35,7 +35,7 @@ void brace(Combat& c, std::size_t i, std::int32_t block) {
 // ---------------------------------------------------------------- agarrabrazos
 
 Intent agarrabrazos_plan(Combat& c, std::size_t i) {
-    if (enemy_at(c, i).turns % 2 == 0) return move("ayudo", IntentKind::Debilita).with("bloqueo", 5);
+    if (c.enemy_at(i).turns % 2 == 0) return move("ayudo", IntentKind::Debilita).with("bloqueo", 5);
     return move("cruzar", IntentKind::Ataque).damage(10, 1);
 }
 
@@ -53,7 +53,7 @@ void agarrabrazos_act(Combat& c, std::size_t i) {
 // ---------------------------------------------------------------- admirador
 
 Intent admirador_plan(Combat& c, std::size_t i) {
-    if (enemy_at(c, i).turns % 2 == 0) return move("admiracion", IntentKind::Debilita).with("n", 2).with("vida", 6);
+    if (c.enemy_at(i).turns % 2 == 0) return move("admiracion", IntentKind::Debilita).with("n", 2).with("vida", 6);
     return move("pregunta-incomoda", IntentKind::AttackLike).damage(8, 1);
 }
 
@@ -73,7 +73,7 @@ void admirador_act(Combat& c, std::size_t i) {
 void patinete_spawn(Combat& c, std::size_t i) { c.set_status(enemy_ref(i), Status::Espinas, 3); }
 
 Intent patinete_plan(Combat& c, std::size_t i) {
-    const bool odd_turn = enemy_at(c, i).turns % 2 != 0;
+    const bool odd_turn = c.enemy_at(i).turns % 2 != 0;
     // Only the first living patinete calls another one.
     const std::vector<std::size_t> living = util::living_with_id(c, kPatinete);
     const bool caller = !living.empty() && living.front() == i;
@@ -90,7 +90,7 @@ void patinete_act(Combat& c, std::size_t i) {
 
 void patinete_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     if (!is<enemy_event::PlayerTurnEnd>(ev)) return;
-    const Enemy& e = enemy_at(c, i);
+    const Enemy& e = c.enemy_at(i);
     if (status_of(e, Status::Aturdido) != 0 || status_of(e, Status::Desaparecido) != 0) return;
     const std::int32_t d = c.compute_damage(enemy_ref(i), player_ref(), 2);
     c.attack(enemy_ref(i), player_ref(), d, true);
@@ -99,7 +99,7 @@ void patinete_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 // ---------------------------------------------------------------- bastonero
 
 Intent bastonero_plan(Combat& c, std::size_t i) {
-    if (enemy_at(c, i).turns % 2 == 0) {
+    if (c.enemy_at(i).turns % 2 == 0) {
         return move("barrido", IntentKind::Ataque).damage(4, 3).with("golpes", 3).rhythm(120);
     }
     return move("paso", IntentKind::Mejora).with("bloqueo", 6);
@@ -116,7 +116,7 @@ void bastonero_act(Combat& c, std::size_t i) {
 // ---------------------------------------------------------------- tocaperros
 
 Intent tocaperros_plan(Combat& c, std::size_t i) {
-    if (enemy_at(c, i).turns % 2 == 0) return move("puedo-tocarlo", IntentKind::Debilita).with("n", 2);
+    if (c.enemy_at(i).turns % 2 == 0) return move("puedo-tocarlo", IntentKind::Debilita).with("n", 2);
     return move("foto", IntentKind::Ataque).damage(7, 1);
 }
 
@@ -131,7 +131,7 @@ void tocaperros_act(Combat& c, std::size_t i) {
 }
 
 void tocaperros_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
-    enemy_at(c, i);
+    c.enemy_at(i);
     if (!is<enemy_event::CombatStart>(ev)) return;
     const std::optional<std::size_t> dog = c.relic_index("perro-jubilado");
     if (!dog) return;
@@ -146,18 +146,18 @@ void tocaperros_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 void semaforo_spawn(Combat& c, std::size_t i) {
     const std::int32_t light = static_cast<std::int32_t>(c.draw_small(2));
     const std::int32_t left = 2 + static_cast<std::int32_t>(c.draw_small(2));
-    Enemy& e = enemy_at(c, i);
+    Enemy& e = c.enemy_at(i);
     e.vars[0] = light;
     e.vars[1] = left;
 }
 
 Intent semaforo_plan(Combat& c, std::size_t i) {
-    enemy_at(c, i);  // a broken index stops here, as everywhere
+    c.enemy_at(i);  // a broken index stops here, as everywhere
     return move("claxonazo", IntentKind::Ataque).damage(12, 1);
 }
 
 void semaforo_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
-    const bool green = enemy_at(c, i).vars[0] == 1;
+    const bool green = c.enemy_at(i).vars[0] == 1;
     if (is<enemy_event::CombatStart>(ev)) {
         c.enemy_says(i, "boton");
     } else if (is<enemy_event::PlayerTurnStart>(ev)) {
@@ -172,13 +172,13 @@ void semaforo_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
         c.enemy_note(i, "cruzas-en-rojo", {{"vida", 4}});
         player_loses_hp_directly(c, 4);
     } else if (is<enemy_event::OwnTurnEnd>(ev)) {
-        Enemy& e = enemy_at(c, i);
+        Enemy& e = c.enemy_at(i);
         const std::int32_t left = e.vars[1];
         e.vars[1] = left - 1;
         if (left > 1) return;
         e.vars[0] = 1 - e.vars[0];
         const std::int32_t next = 2 + static_cast<std::int32_t>(c.draw_small(2));
-        enemy_at(c, i).vars[1] = next;
+        c.enemy_at(i).vars[1] = next;
     }
 }
 
@@ -186,7 +186,7 @@ void semaforo_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 // vars[0]: the doors are closing (set by "puertas").
 
 Intent conductor_plan(Combat& c, std::size_t i) {
-    switch (enemy_at(c, i).turns % 3) {
+    switch (c.enemy_at(i).turns % 3) {
         case 0: return move("pasa-largo", IntentKind::Aviso);
         case 1: return move("frenazo", IntentKind::Ataque).damage(16, 1);
         default: return move("puertas", IntentKind::Debilita).with("n", 2).with("dano", 10);
@@ -202,13 +202,13 @@ void conductor_act(Combat& c, std::size_t i) {
     } else if (intent_is(c, i, "frenazo")) {
         c.enemy_attack(i);
     } else {
-        enemy_at(c, i).vars[0] = 1;
+        c.enemy_at(i).vars[0] = 1;
     }
 }
 
 void conductor_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
-    if (!is<enemy_event::PlayerTurnEnd>(ev) || enemy_at(c, i).vars[0] != 1) return;
-    enemy_at(c, i).vars[0] = 0;
+    if (!is<enemy_event::PlayerTurnEnd>(ev) || c.enemy_at(i).vars[0] != 1) return;
+    c.enemy_at(i).vars[0] = 0;
     // The player had to get two cards through the closing doors.
     if (c.cards_this_turn > 1) return;
     c.enemy_note(i, "puertas-castigo", {{"dano", 10}});
@@ -219,7 +219,7 @@ void conductor_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 // vars[0]: "ten-fe" performed so far; each makes "milagro" hit 3 harder.
 
 Intent curandero_plan(Combat& c, std::size_t i) {
-    const Enemy& e = enemy_at(c, i);
+    const Enemy& e = c.enemy_at(i);
     switch (e.turns % 4) {
         case 0: return move("imposicion", IntentKind::Debilita).with("debil", 2);
         case 2: return move("ten-fe", IntentKind::Mejora).with("vida", 10);
@@ -233,7 +233,7 @@ void curandero_act(Combat& c, std::size_t i) {
         c.apply_status(player_ref(), Status::Debil, 2);
     } else if (intent_is(c, i, "ten-fe")) {
         heal_enemy(c, i, 10);
-        enemy_at(c, i).vars[0] += 1;
+        c.enemy_at(i).vars[0] += 1;
     } else {
         c.enemy_attack(i);
     }
@@ -244,7 +244,7 @@ void curandero_act(Combat& c, std::size_t i) {
 void terraza_spawn(Combat& c, std::size_t i) { c.set_status(enemy_ref(i), Status::Espinas, 2); }
 
 Intent terraza_plan(Combat& c, std::size_t i) {
-    switch (enemy_at(c, i).turns % 3) {
+    switch (c.enemy_at(i).turns % 3) {
         case 0: return move("mas-sillas", IntentKind::Bloqueo).with("bloqueo", 8);
         case 1: return move("mesa", IntentKind::Ataque).damage(6, 1);
         default: return move("camarero", IntentKind::AttackLike).damage(4, 1).with("fragil", 1);
@@ -263,7 +263,7 @@ void terraza_act(Combat& c, std::size_t i) {
 // ---------------------------------------------------------------- aeropuerto
 
 Intent aeropuerto_plan(Combat& c, std::size_t i) {
-    switch (enemy_at(c, i).turns % 5) {
+    switch (c.enemy_at(i).turns % 5) {
         case 0: return move("silla", IntentKind::Debilita);
         case 2: return move("formulario", IntentKind::Ataque).damage(8, 1).with("saturacion", 3).spoken();
         case 3: return move("puerta", IntentKind::Debilita);
@@ -290,7 +290,7 @@ void aeropuerto_act(Combat& c, std::size_t i) {
 // vars[0]: a minute is to be stolen at the next player turn start.
 
 Intent captador_plan(Combat& c, std::size_t i) {
-    switch (enemy_at(c, i).turns % 3) {
+    switch (c.enemy_at(i).turns % 3) {
         case 0: return move("minuto", IntentKind::Debilita).with("energia", 1).with("bloqueo", 6);
         case 1: return move("firma", IntentKind::Ataque).damage(8, 1).with("saturacion", 2).spoken();
         default: return move("acompana", IntentKind::Ataque).damage(10, 1);
@@ -300,7 +300,7 @@ Intent captador_plan(Combat& c, std::size_t i) {
 void captador_act(Combat& c, std::size_t i) {
     if (intent_is(c, i, "minuto")) {
         c.gain_block(enemy_ref(i), 6);
-        enemy_at(c, i).vars[0] = 1;
+        c.enemy_at(i).vars[0] = 1;
         return;
     }
     if (intent_is(c, i, "firma")) c.enemy_raise_saturation(i, 2);
@@ -308,8 +308,8 @@ void captador_act(Combat& c, std::size_t i) {
 }
 
 void captador_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
-    if (!is<enemy_event::PlayerTurnStart>(ev) || enemy_at(c, i).vars[0] != 1) return;
-    enemy_at(c, i).vars[0] = 0;
+    if (!is<enemy_event::PlayerTurnStart>(ev) || c.enemy_at(i).vars[0] != 1) return;
+    c.enemy_at(i).vars[0] = 0;
     std::int32_t taken = 0;
     if (c.energy > 0) {
         c.energy -= 1;
@@ -322,7 +322,7 @@ void captador_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 // ---------------------------------------------------------------- perro-suelto
 
 Intent perro_suelto_plan(Combat& c, std::size_t i) {
-    if (enemy_at(c, i).turns % 2 != 0) return move("no-hace-nada", IntentKind::Mejora).with("bloqueo", 6);
+    if (c.enemy_at(i).turns % 2 != 0) return move("no-hace-nada", IntentKind::Mejora).with("bloqueo", 6);
     // The beat pattern of the barking, 1 to 14, new at every plan.
     const std::int32_t pattern = 1 + static_cast<std::int32_t>(c.draw_small(14));
     return move("ladridos", IntentKind::Ataque).damage(3, 4).with("golpes", 4).with("patron", pattern).rhythm(140);
@@ -339,7 +339,7 @@ void perro_suelto_act(Combat& c, std::size_t i) {
 // ---------------------------------------------------------------- gps
 
 Intent gps_plan(Combat& c, std::size_t i) {
-    switch (enemy_at(c, i).turns % 4) {
+    switch (c.enemy_at(i).turns % 4) {
         case 0:
             return move("trescientos", IntentKind::Aviso).with("saturacion", 1).with("turnos", 2).with("dano", 18).spoken();
         case 1: return move("cien", IntentKind::Aviso).with("saturacion", 1).with("turnos", 1).with("dano", 18).spoken();

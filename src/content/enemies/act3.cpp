@@ -46,7 +46,7 @@ std::vector<std::size_t> living_committee(const Combat& c) {
 // vars[0]: the exam question last asked, 1 to 3.
 
 Intent experto_plan(Combat& c, std::size_t i) {
-    if (enemy_at(c, i).turns % 2 == 0) return move("hilo", IntentKind::Aviso).with("saturacion", 3).spoken();
+    if (c.enemy_at(i).turns % 2 == 0) return move("hilo", IntentKind::Aviso).with("saturacion", 3).spoken();
     return move("correccion", IntentKind::Ataque).damage(9, 1);
 }
 
@@ -57,9 +57,9 @@ void experto_act(Combat& c, std::size_t i) {
     }
     c.enemy_raise_saturation(i, 3);
     // The questions go 1, 2, 3, 1 ... with every thread posted.
-    const std::int32_t posted = times_performed(enemy_at(c, i), "hilo");
+    const std::int32_t posted = times_performed(c.enemy_at(i), "hilo");
     const std::int32_t q = std::max(posted - 1, 0) % 3 + 1;
-    enemy_at(c, i).vars[0] = q;
+    c.enemy_at(i).vars[0] = q;
     c.pending_question = PendingQuestion{i, static_cast<std::uint8_t>(q)};
 }
 
@@ -67,7 +67,7 @@ void experto_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     const auto* answer = get_if<enemy_event::Answer>(ev);
     if (answer == nullptr) return;
     static constexpr std::array<std::uint64_t, 3> kRight = {1, 2, 0};
-    const std::int32_t q = std::clamp(enemy_at(c, i).vars[0], 1, 3);
+    const std::int32_t q = std::clamp(c.enemy_at(i).vars[0], 1, 3);
     if (answer->answer == kRight[static_cast<std::size_t>(q - 1)]) {
         c.enemy_says(i, "examen-acierto");
         c.apply_status(enemy_ref(i), Status::Fuerza, -2);
@@ -89,10 +89,10 @@ void experto_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 // vars[0]: offer countdown; -1 no offer running, 1 just offered, 0 the
 // final offer is due.
 
-void vendedor_spawn(Combat& c, std::size_t i) { enemy_at(c, i).vars[0] = -1; }
+void vendedor_spawn(Combat& c, std::size_t i) { c.enemy_at(i).vars[0] = -1; }
 
 Intent vendedor_plan(Combat& c, std::size_t i) {
-    const Enemy& e = enemy_at(c, i);
+    const Enemy& e = c.enemy_at(i);
     if (e.turns == 0) return move("oferta", IntentKind::Aviso).with("turnos", 2);
     if (e.vars[0] == 0) return move("oferta-final", IntentKind::Debilita);
     if (e.turns % 2 != 0) return move("demostracion", IntentKind::Debilita).with("oro", 15).with("dano", 8);
@@ -101,12 +101,12 @@ Intent vendedor_plan(Combat& c, std::size_t i) {
 
 void vendedor_act(Combat& c, std::size_t i) {
     if (intent_is(c, i, "oferta")) {
-        enemy_at(c, i).vars[0] = 1;
+        c.enemy_at(i).vars[0] = 1;
         return;
     }
-    if (enemy_at(c, i).vars[0] > 0) enemy_at(c, i).vars[0] -= 1;
+    if (c.enemy_at(i).vars[0] > 0) c.enemy_at(i).vars[0] -= 1;
     if (intent_is(c, i, "oferta-final")) {
-        enemy_at(c, i).vars[0] = -1;
+        c.enemy_at(i).vars[0] = -1;
         // The subscription outlives the fight only when it was really sold.
         if (!c.enemy_give_cards(i, "suscripcion", 1, Pile::Discard).empty()) c.deck_gains.push_back({"suscripcion", 0});
     } else if (intent_is(c, i, "demostracion")) {
@@ -125,7 +125,7 @@ void vendedor_act(Combat& c, std::size_t i) {
 // ---------------------------------------------------------------- velocista
 
 Intent velocista_plan(Combat& c, std::size_t i) {
-    enemy_at(c, i);  // a broken index stops here, as everywhere
+    c.enemy_at(i);  // a broken index stops here, as everywhere
     return move("doble", IntentKind::Ataque).damage(4, 2);
 }
 
@@ -134,7 +134,7 @@ Intent velocista_plan(Combat& c, std::size_t i) {
 // the overlay is stripped off.
 
 Intent overlay_plan(Combat& c, std::size_t i) {
-    const std::int32_t turns = enemy_at(c, i).turns;
+    const std::int32_t turns = c.enemy_at(i).turns;
     if (turns == 0) return move("widget", IntentKind::Mejora).with("bloqueo", 15).with("n", 2);
     if (turns % 3 == 2) return move("auditoria", IntentKind::Mejora).with("vida", 10);
     return move("ventana", IntentKind::Ataque).damage(14, 1);
@@ -142,8 +142,8 @@ Intent overlay_plan(Combat& c, std::size_t i) {
 
 void overlay_act(Combat& c, std::size_t i) {
     if (intent_is(c, i, "widget")) {
-        enemy_at(c, i).vars[0] = 1;
-        if (enemy_at(c, i).vars[1] == 0) {
+        c.enemy_at(i).vars[0] = 1;
+        if (c.enemy_at(i).vars[1] == 0) {
             c.set_status(enemy_ref(i), Status::Overlay, 15);
             c.push_event(combat_event::StatusChanged{Status::Overlay, 15, 15, enemy_ref(i)});
         }
@@ -157,21 +157,21 @@ void overlay_act(Combat& c, std::size_t i) {
 
 void overlay_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     if (is<enemy_event::CardPlayed>(ev)) {
-        Enemy& e = enemy_at(c, i);
+        Enemy& e = c.enemy_at(i);
         if (e.intent_revealed != 1) return;
         // Revealed, the overlay is labelled and strips off for two turns.
         e.intent_revealed = 0;
         c.set_status(enemy_ref(i), Status::Overlay, 0);
-        if (enemy_at(c, i).block > 0) {
-            enemy_at(c, i).block = 0;
+        if (c.enemy_at(i).block > 0) {
+            c.enemy_at(i).block = 0;
             c.push_event(combat_event::BlockLost{enemy_ref(i)});
         }
-        enemy_at(c, i).vars[1] = 2;
+        c.enemy_at(i).vars[1] = 2;
         c.enemy_note(i, "etiquetado", {{"turnos", 2}});
         return;
     }
     if (!is<enemy_event::OwnTurnEnd>(ev)) return;
-    Enemy& e = enemy_at(c, i);
+    Enemy& e = c.enemy_at(i);
     if (e.vars[1] < 1) return;
     e.vars[1] -= 1;
     if (e.vars[1] == 0 && e.vars[0] == 1) c.set_status(enemy_ref(i), Status::Overlay, 15);
@@ -181,7 +181,7 @@ void overlay_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 // No vars: the shared state is the number of living members.
 
 Intent committee_plan(Combat& c, std::size_t i) {
-    const Enemy& e = enemy_at(c, i);
+    const Enemy& e = c.enemy_at(i);
     // Each member starts at another place in the list, so the three play
     // three different moves while their turn counts stay equal.
     const std::int32_t offset = e.def->id == "comite-presidencia" ? 0 : e.def->id == "comite-secretaria" ? 2 : 1;
@@ -209,13 +209,13 @@ void committee_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     if (!is<enemy_event::Died>(ev)) return;
     if (!living_committee(c).empty()) return;
     // The members are parts: the committee is defeated once, as a whole.
-    c.defeated.push_back({"comite", enemy_at(c, i).variant});
+    c.defeated.push_back({"comite", c.enemy_at(i).variant});
 }
 
 // ---------------------------------------------------------------- influencer
 
 Intent influencer_plan(Combat& c, std::size_t i) {
-    switch (enemy_at(c, i).turns % 4) {
+    switch (c.enemy_at(i).turns % 4) {
         case 0: return move("video", IntentKind::Debilita);
         case 2: return move("likes", IntentKind::Mejora).with("n", 2);
         default: return move("fondo", IntentKind::Ataque).damage(10, 1);
@@ -239,10 +239,10 @@ void influencer_act(Combat& c, std::size_t i) {
 // ---------------------------------------------------------------- ponente
 // vars[0]: the current slide number, 1 to 87.
 
-void ponente_spawn(Combat& c, std::size_t i) { enemy_at(c, i).vars[0] = 1; }
+void ponente_spawn(Combat& c, std::size_t i) { c.enemy_at(i).vars[0] = 1; }
 
 Intent ponente_plan(Combat& c, std::size_t i) {
-    const Enemy& e = enemy_at(c, i);
+    const Enemy& e = c.enemy_at(i);
     switch (e.turns % 5) {
         case 0:
         case 2:
@@ -263,11 +263,11 @@ void ponente_act(Combat& c, std::size_t i) {
         c.enemy_raise_saturation(i, 2);
         c.enemy_attack(i);
         const std::int32_t step = 3 + static_cast<std::int32_t>(c.draw_small(12));
-        Enemy& e = enemy_at(c, i);
+        Enemy& e = c.enemy_at(i);
         e.vars[0] = std::min(saturate_add(e.vars[0], step), 87);
     } else if (intent_is(c, i, "preguntas")) {
         c.enemy_raise_saturation(i, 1);
-        if (status_of(enemy_at(c, i), Status::Silenciado) == 0) c.enemy_give_cards(i, "ruido-pregunta", 2, Pile::Draw);
+        if (status_of(c.enemy_at(i), Status::Silenciado) == 0) c.enemy_give_cards(i, "ruido-pregunta", 2, Pile::Draw);
     } else if (intent_is(c, i, "un-minuto")) {
         c.enemy_raise_saturation(i, 1);
     } else {
@@ -290,7 +290,7 @@ constexpr std::array<std::array<std::string_view, 4>, 3> kStartupPatterns = {{
 }  // namespace
 
 Intent startup_plan(Combat& c, std::size_t i) {
-    const Enemy& e = enemy_at(c, i);
+    const Enemy& e = c.enemy_at(i);
     const std::string_view name = kStartupPatterns[wrap(e.vars[0], 3)][wrap(e.vars[1], 4)];
     if (name == "inversion") return move("inversion", IntentKind::Mejora).with("n", 2);
     if (name == "demo") return move("demo", IntentKind::Ataque).damage(10, 1).with("saturacion", 2).spoken();
@@ -306,24 +306,24 @@ void startup_act(Combat& c, std::size_t i) {
         c.enemy_attack(i);
     } else if (intent_is(c, i, "pivotar")) {
         // Never the pattern it leaves: two candidates, the upper one shifted past it.
-        const auto current = static_cast<std::int32_t>(wrap(enemy_at(c, i).vars[0], 3));
+        const auto current = static_cast<std::int32_t>(wrap(c.enemy_at(i).vars[0], 3));
         const auto r = static_cast<std::int32_t>(c.draw_small(2));
         const std::int32_t next = r >= current ? r + 1 : r;
-        enemy_at(c, i).vars[0] = next;
-        enemy_at(c, i).vars[1] = -1;
+        c.enemy_at(i).vars[0] = next;
+        c.enemy_at(i).vars[1] = -1;
         c.enemy_note(i, "pivotar-nuevo", {{"patron", next + 1}});
     } else {
         c.enemy_attack(i);
     }
     // Past the pivot's -1, the new pattern starts at its first move.
-    enemy_at(c, i).vars[1] += 1;
+    c.enemy_at(i).vars[1] += 1;
 }
 
 // ---------------------------------------------------------------- networking
 // vars[0]: contacts introduced so far, 0 to 2.
 
 Intent networking_plan(Combat& c, std::size_t i) {
-    const Enemy& e = enemy_at(c, i);
+    const Enemy& e = c.enemy_at(i);
     switch (e.turns % 3) {
         case 0: return move("tarjeta", IntentKind::Ataque).damage(9, 1);
         case 1:
@@ -335,13 +335,13 @@ Intent networking_plan(Combat& c, std::size_t i) {
 
 void networking_act(Combat& c, std::size_t i) {
     if (intent_is(c, i, "presento")) {
-        if (enemy_at(c, i).vars[0] > 1) return;
-        enemy_at(c, i).vars[0] += 1;
+        if (c.enemy_at(i).vars[0] > 1) return;
+        c.enemy_at(i).vars[0] += 1;
         static constexpr std::array<std::string_view, 3> kContacts = {"velocista", "influencer", "experto"};
         const std::string_view id = kContacts[static_cast<std::size_t>(c.draw_index(kContacts.size()))];
         const std::size_t k = c.spawn_enemy(id);
         // A contact comes in at half strength, after its own entrance.
-        Enemy& contact = enemy_at(c, k);
+        Enemy& contact = c.enemy_at(k);
         const std::int32_t half = std::max(contact.max_hp / 2, 1);
         contact.max_hp = half;
         contact.hp = half;
@@ -357,7 +357,7 @@ void networking_act(Combat& c, std::size_t i) {
 // vars[0]: the cards in the player's hand as last counted.
 
 Intent descriptor_plan(Combat& c, std::size_t i) {
-    switch (enemy_at(c, i).turns % 3) {
+    switch (c.enemy_at(i).turns % 3) {
         case 0: return move("sala", IntentKind::Ataque).damage(8, 1).with("saturacion", 2).spoken();
         case 1: return move("se-describe", IntentKind::Bloqueo).with("bloqueo", 8);
         default: return move("senala", IntentKind::Ataque).damage(5, 2).with("golpes", 2);
@@ -377,11 +377,11 @@ void descriptor_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     if (is<enemy_event::CombatStart>(ev)) {
         c.enemy_note(i, "aviso", {{"dano", 2}});
     } else if (is<enemy_event::PlayerTurnStart>(ev) || is<enemy_event::CardPlayed>(ev)) {
-        enemy_at(c, i).vars[0] = saturate_i32(static_cast<std::uint64_t>(c.hand.size()));
+        c.enemy_at(i).vars[0] = saturate_i32(static_cast<std::uint64_t>(c.hand.size()));
     } else if (is<enemy_event::PlayerTurnEnd>(ev)) {
-        const std::int32_t d = enemy_at(c, i).vars[0];
-        enemy_at(c, i).vars[0] = 0;
-        if (d < 1 || status_of(enemy_at(c, i), Status::Aturdido) != 0) return;
+        const std::int32_t d = c.enemy_at(i).vars[0];
+        c.enemy_at(i).vars[0] = 0;
+        if (d < 1 || status_of(c.enemy_at(i), Status::Aturdido) != 0) return;
         const std::int32_t base = saturate_add(d, d);
         c.enemy_note(i, "describe-mano", {{"n", d}, {"dano", base}});
         const std::int32_t e = c.compute_damage(enemy_ref(i), player_ref(), base);
@@ -392,7 +392,7 @@ void descriptor_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
 // ---------------------------------------------------------------- aplaudidor
 
 Intent aplaudidor_plan(Combat& c, std::size_t i) {
-    const Enemy& e = enemy_at(c, i);
+    const Enemy& e = c.enemy_at(i);
     if (e.turns % 2 != 0) return move("en-pie", IntentKind::Debilita).with("debil", 2).with("bloqueo", 6);
     // Every ovation runs one clap longer, up to seven.
     const std::int32_t h = std::min(saturate_add(4, times_performed(e, "ovacion")), 7);

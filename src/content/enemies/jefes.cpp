@@ -29,7 +29,7 @@ bool is_cadena_minion(std::string_view id) {
 // vars[0]: the boss's actions; flag: 1 once it has split.
 
 Intent cadena_plan(Combat& c, std::size_t i) {
-    switch (enemy_at(c, i).vars[0] % 4) {
+    switch (c.enemy_at(i).vars[0] % 4) {
         case 0: return move("reenviar-masivo", IntentKind::Mejora).with("n", 2);
         case 1: return move("buenos-dias-flores", IntentKind::Ataque).damage(8, 1).with("saturacion", 2).spoken();
         case 2: return move("audio-tia-aviso", IntentKind::Aviso).with("base", 13);
@@ -47,12 +47,12 @@ void cadena_act(Combat& c, std::size_t i) {
     } else if (!intent_is(c, i, "audio-tia-aviso")) {
         c.enemy_attack(i);
     }
-    enemy_at(c, i).vars[0] += 1;
+    c.enemy_at(i).vars[0] += 1;
 }
 
 void cadena_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     if (!is<enemy_event::LostHp>(ev)) return;
-    Enemy& boss = enemy_at(c, i);
+    Enemy& boss = c.enemy_at(i);
     if (boss.flag != 0 || 2 * static_cast<std::int64_t>(boss.hp) >= boss.max_hp) return;
     // Leaving with alive already 0 makes the rules skip the death that would
     // otherwise follow this reaction.
@@ -64,14 +64,14 @@ void cadena_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     push_enemy_phase(c, 2, i);
     for (const std::string_view minion : {std::string_view("jefe-cadena-nvda"), std::string_view("jefe-cadena-jaws")}) {
         const std::size_t m = c.spawn_enemy(minion);
-        enemy_at(c, m).variant = variant;
+        c.enemy_at(m).variant = variant;
     }
 }
 
 // ---------------------------------------------------------------- jefe-cadena-nvda / -jaws
 
 Intent minion_plan(Combat& c, std::size_t i) {
-    enemy_at(c, i);  // a broken index stops here, as everywhere
+    c.enemy_at(i);  // a broken index stops here, as everywhere
     return move("argumento", IntentKind::Ataque).damage(6, 1).with("saturacion", 1).spoken();
 }
 
@@ -81,7 +81,7 @@ void minion_act(Combat& c, std::size_t i) {
 }
 
 void minion_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
-    enemy_at(c, i);
+    c.enemy_at(i);
     if (is<enemy_event::Died>(ev)) {
         for (const Enemy& e : c.enemies) {
             if (e.alive != 0 && is_cadena_minion(e.def->id)) return;
@@ -95,7 +95,7 @@ void minion_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
         return;
     }
     if (const auto* other = get_if<enemy_event::OtherDied>(ev)) {
-        if (!is_cadena_minion(enemy_at(c, other->enemy).def->id)) return;
+        if (!is_cadena_minion(c.enemy_at(other->enemy).def->id)) return;
         c.enemy_says(i, "enfado");
         c.apply_status(enemy_ref(i), Status::Fuerza, 3);
     }
@@ -125,14 +125,14 @@ void set_minimalist(Combat& c, std::uint8_t on) {
 
 void obra_spawn(Combat& c, std::size_t i) {
     const std::int32_t pattern = draw_pattern(c);
-    enemy_at(c, i).vars[2] = pattern;
+    c.enemy_at(i).vars[2] = pattern;
 }
 
 Intent obra_plan(Combat& c, std::size_t i) {
     static constexpr std::string_view kFirstCycle[] = {"martillo", "valla", "martillo", "zanja"};
     static constexpr std::string_view kSecondCycle[] = {"cruje", "andamio", "cambio-turno", "martillo-irregular",
                                                         "zanja"};
-    const Enemy& e = enemy_at(c, i);
+    const Enemy& e = c.enemy_at(i);
     const auto step = static_cast<std::uint32_t>(e.vars[0]);
     const std::string_view name = e.flag == 0 ? kFirstCycle[step % 4] : kSecondCycle[step % 5];
     if (name == "valla") return move("valla", IntentKind::Bloqueo).with("bloqueo", 12);
@@ -159,18 +159,18 @@ void obra_act(Combat& c, std::size_t i) {
         c.enemy_attack(i);
     } else if (intent_is(c, i, "cambio-turno")) {
         heal_enemy(c, i, 15);
-        enemy_at(c, i).vars[1] = 1;
+        c.enemy_at(i).vars[1] = 1;
     } else if (intent_is(c, i, "martillo-irregular")) {
         c.enemy_attack(i);
         const std::int32_t pattern = draw_pattern(c);
-        enemy_at(c, i).vars[2] = pattern;
+        c.enemy_at(i).vars[2] = pattern;
     }
-    enemy_at(c, i).vars[0] += 1;
+    c.enemy_at(i).vars[0] += 1;
 }
 
 void obra_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     if (!is<enemy_event::LostHp>(ev)) return;
-    Enemy& boss = enemy_at(c, i);
+    Enemy& boss = c.enemy_at(i);
     if (boss.alive == 0 || boss.flag != 0 || !below_half(boss)) return;
     boss.flag = 1;
     boss.vars[0] = 0;
@@ -207,7 +207,7 @@ Intent notificacion() {
 }  // namespace
 
 Intent actualizacion_plan(Combat& c, std::size_t i) {
-    const Enemy& e = enemy_at(c, i);
+    const Enemy& e = c.enemy_at(i);
     if (e.flag == 0) {
         const std::int32_t p = status_of(e, Status::Progreso);
         if (p >= kInstalled) return move("instalando", IntentKind::Ataque).damage(40, 1);
@@ -222,7 +222,7 @@ Intent actualizacion_plan(Combat& c, std::size_t i) {
 void actualizacion_act(Combat& c, std::size_t i) {
     if (intent_is(c, i, "golpe")) {
         c.enemy_attack(i);
-        if (enemy_at(c, i).vars[1] > 0) enemy_at(c, i).vars[1] -= 1;
+        if (c.enemy_at(i).vars[1] > 0) c.enemy_at(i).vars[1] -= 1;
     } else if (intent_is(c, i, "instalando")) {
         if (progress_of(c, i) >= kInstalled) {
             c.enemy_attack(i);
@@ -233,19 +233,19 @@ void actualizacion_act(Combat& c, std::size_t i) {
     } else if (intent_is(c, i, "notificacion")) {
         c.enemy_raise_saturation(i, 1);
         c.enemy_attack(i);
-        if (enemy_at(c, i).flag == 0) progress_step(c, i);
+        if (c.enemy_at(i).flag == 0) progress_step(c, i);
     } else if (intent_is(c, i, "instalando-aviso")) {
         progress_step(c, i);
     } else {
         c.enemy_attack(i);
     }
-    if (enemy_at(c, i).flag == 2) enemy_at(c, i).vars[2] += 1;
+    if (c.enemy_at(i).flag == 2) c.enemy_at(i).vars[2] += 1;
 }
 
 void actualizacion_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     if (is<enemy_event::PlayerTurnStart>(ev)) {
         // Cards created since the third phase began lose their names too.
-        if (enemy_at(c, i).flag == 2) set_minimalist(c, 1);
+        if (c.enemy_at(i).flag == 2) set_minimalist(c, 1);
         return;
     }
     if (is<enemy_event::Died>(ev)) {
@@ -253,12 +253,12 @@ void actualizacion_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
         return;
     }
     const auto* lost = get_if<enemy_event::LostHp>(ev);
-    if (lost == nullptr || enemy_at(c, i).alive == 0) return;
+    if (lost == nullptr || c.enemy_at(i).alive == 0) return;
 
     // Damage pushes the install back: 5 points for every 10 hp lost in the
     // first phase, the rest carried to the next hit.
-    if (enemy_at(c, i).flag == 0) {
-        Enemy& e = enemy_at(c, i);
+    if (c.enemy_at(i).flag == 0) {
+        Enemy& e = c.enemy_at(i);
         const std::int64_t pool = static_cast<std::int64_t>(e.vars[0]) + std::max(lost->amount, 0);
         e.vars[0] = static_cast<std::int32_t>(pool % 10);
         const std::int32_t r = saturate_i32(pool / 10 * 5);
@@ -272,17 +272,17 @@ void actualizacion_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     }
 
     // One hit can cross both thresholds: each is tested with the hp as it is now.
-    const std::int64_t hp = enemy_at(c, i).hp;
-    const std::int64_t max_hp = enemy_at(c, i).max_hp;
-    if (enemy_at(c, i).flag == 0 && 100 * hp < 60 * max_hp) {
-        enemy_at(c, i).flag = 1;
-        enemy_at(c, i).vars[1] = 2;
+    const std::int64_t hp = c.enemy_at(i).hp;
+    const std::int64_t max_hp = c.enemy_at(i).max_hp;
+    if (c.enemy_at(i).flag == 0 && 100 * hp < 60 * max_hp) {
+        c.enemy_at(i).flag = 1;
+        c.enemy_at(i).vars[1] = 2;
         push_enemy_phase(c, 2, i);
         c.replan_intent(i);
     }
-    if (enemy_at(c, i).flag == 1 && 4 * hp < max_hp) {
-        enemy_at(c, i).flag = 2;
-        enemy_at(c, i).vars[2] = 0;
+    if (c.enemy_at(i).flag == 1 && 4 * hp < max_hp) {
+        c.enemy_at(i).flag = 2;
+        c.enemy_at(i).vars[2] = 0;
         push_enemy_phase(c, 3, i);
         set_minimalist(c, 1);
     }

@@ -116,10 +116,8 @@ void choose_from_discard(Combat& c, const PotionDef& d, Target) {  // descarte
 void chosen_back_to_hand(Combat& c, const std::vector<std::uint32_t>& picks, bool free) {
     for (const std::uint32_t inst : picks) {
         if (!c.return_to_hand(inst)) continue;
-        if (free) {
-            for (CombatCard& card : c.hand)
-                if (card.instance == inst) card.free = 1;
-        }
+        if (free)
+            if (CombatCard* card = card_in(c.hand, inst)) card->free = 1;
         push_note(c, note::carta_vuelve);
     }
 }
@@ -169,8 +167,7 @@ void random_attacks_free(Combat& c, const PotionDef& d, Target) {  // cartas-ata
         const AddedCard added = c.add_card(id, 0, Pile::Hand);
         if (!added.added) continue;
         // A full hand sends the card to the discard pile, where it stays at its price.
-        for (CombatCard& card : c.hand)
-            if (card.instance == added.instance) card.free = 1;
+        if (CombatCard* card = card_in(c.hand, added.instance)) card->free = 1;
     }
 }
 

@@ -105,9 +105,9 @@ void reveal_hidden_intents(Combat& c, std::size_t r, const RelicEvent& ev) {  //
     const RelicDef& row = own_row(c, r);
     bool any = false;
     for (const std::size_t e : c.living_enemies()) {
-        if (enemy_at(c, e).intent.hidden == 0) continue;
+        if (c.enemy_at(e).intent.hidden == 0) continue;
         any = true;
-        enemy_at(c, e).intent_revealed = 1;
+        c.enemy_at(e).intent_revealed = 1;
         c.apply_status(enemy_ref(e), Status::Vulnerable, row.value("vulnerable"));
     }
     if (any) activated(c, r);
@@ -116,7 +116,7 @@ void reveal_hidden_intents(Combat& c, std::size_t r, const RelicEvent& ev) {  //
 void foresight_on_all(Combat& c, std::size_t r, const RelicEvent& ev) {  // gafas-inteligentes
     if (!is<relic_event::CombatStart>(ev)) return;
     own_row(c, r);
-    for (const std::size_t e : c.living_enemies()) raise_foresight(enemy_at(c, e), 2);
+    for (const std::size_t e : c.living_enemies()) raise_foresight(c.enemy_at(e), 2);
 }
 
 void foresight_on_strongest(Combat& c, std::size_t r, const RelicEvent& ev) {  // audiodescripcion
@@ -126,9 +126,9 @@ void foresight_on_strongest(Combat& c, std::size_t r, const RelicEvent& ev) {  /
     if (living.empty()) return;
     std::size_t strongest = living.front();
     for (const std::size_t e : living) {
-        if (enemy_at(c, e).hp >= enemy_at(c, strongest).hp) strongest = e;
+        if (c.enemy_at(e).hp >= c.enemy_at(strongest).hp) strongest = e;
     }
-    raise_foresight(enemy_at(c, strongest), 2);
+    raise_foresight(c.enemy_at(strongest), 2);
     activated(c, r);
     push_intent_changed(c, strongest);
 }
@@ -138,7 +138,7 @@ void block_against_named_moves(Combat& c, std::size_t r, const RelicEvent& ev) {
     const RelicDef& row = own_row(c, r);
     bool found = false;
     for (const std::size_t e : c.living_enemies()) {
-        const std::string_view name = enemy_at(c, e).intent.name;
+        const std::string_view name = c.enemy_at(e).intent.name;
         if (name == "andamio" || name == "audio-tia" || name == "instalando" || name == "veinte-minutos") found = true;
     }
     if (!found) return;
@@ -197,7 +197,7 @@ void damage_every_third_free_card(Combat& c, std::size_t r, const RelicEvent& ev
     if (c.free_cards_this_turn <= 0 || c.free_cards_this_turn % 3 != 0) return;
     const std::int32_t dano = row.value("dano");
     for (const std::size_t e : c.living_enemies()) {
-        if (enemy_at(c, e).alive != 0) c.deal_damage(enemy_ref(e), dano, player_ref());
+        if (c.enemy_at(e).alive != 0) c.deal_damage(enemy_ref(e), dano, player_ref());
     }
     activated(c, r);
 }

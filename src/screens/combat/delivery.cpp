@@ -3,7 +3,7 @@
 // player's own actions and paced by App.time for a turn change or an
 // enemy's move. Also the end-of-turn key and the published summary.
 #include <auralith/app.hpp>
-#include <auralith/unicode.hpp>
+#include <auralith/utf8.hpp>
 
 #include <algorithm>
 #include <utility>
@@ -102,7 +102,7 @@ bool CombatScreen::pump_paced(App& app) {
         pacing = true;
         const announce::Announcement& a = item.announcement;
         const std::size_t characters =
-            a.text && !muted(options, a.category) ? auralith::unicode::decode(*a.text).size() : 0;
+            a.text && !muted(options, a.category) ? auralith::utf8::decode(*a.text).size() : 0;
         const bool has_sound = a.sound.has_value();
         deliver_announcements(app, {std::move(item.announcement)}, interrupt);
         paced_next = due + paced_gap(characters, has_sound, pace);
@@ -174,7 +174,7 @@ void CombatScreen::publish_view(App& app) const {
     for (const Enemy& e : c.enemies) view.enemy_hp.push_back(e.hp);
     for (const CombatCard& card : c.hand) view.hand.emplace_back(card.id);
     view.hand_cursor = hand_cursor;
-    view.turn = static_cast<std::int32_t>(std::min<std::uint32_t>(c.turn, INT32_MAX));
+    view.turn = saturate_i32(c.turn);
     view.waiting = c.outcome == Outcome::Waiting;
     view.over = c.outcome == Outcome::Victory || c.outcome == Outcome::Defeat;
     view.mode = std::string(mode_view_name(mode));

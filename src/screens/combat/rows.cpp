@@ -115,9 +115,8 @@ std::string CombatScreen::focus_text(App& app) const {
 
 std::string CombatScreen::play_error_text(App& app, PlayError code, std::uint32_t instance) const {
     const Combat& c = fight();
-    const auto in_hand = std::find_if(c.hand.begin(), c.hand.end(),
-                                      [&](const CombatCard& card) { return card.instance == instance; });
-    const bool found = in_hand != c.hand.end();
+    const CombatCard* in_hand = card_in(c.hand, instance);
+    const bool found = in_hand != nullptr;
     const std::string name = found ? text::spoken_card_name(app.i18n, *in_hand, options.region) : std::string();
     switch (code) {
         case PlayError::NoEnergy:

@@ -8,29 +8,34 @@
 // hands out VoiceHandles, and keeps the mirrors callers read back: the
 // current music, the spatial configuration, the listener and the last
 // volume of each bus.
-#include <atomic>
-#include <chrono>
-#include <filesystem>
+//
+// The mixer, the output back end and the mirrors live behind a pointer to
+// the implementation, so a game that includes this sees only the service.
+#include <array>
 #include <cstdint>
-#include <functional>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
-#include <auralith/audio/backend.hpp>
-#include <auralith/audio/biquad.hpp>
 #include <auralith/audio/clock.hpp>
 #include <auralith/audio/commands.hpp>
-#include <auralith/audio/compressor.hpp>
+#include <auralith/audio/compressor_params.hpp>
+#include <auralith/audio/filter.hpp>
 #include <auralith/audio/library.hpp>
-#include <auralith/audio/spatial.hpp>
+#include <auralith/audio/output_mode.hpp>
+#include <auralith/audio/spatial_config.hpp>
 
 namespace auralith::audio {
+
+class AudioBackend;
+class CommandChannel;
+// What tests and tools may replace (the engine's own header
+// audio/service/audio_options.hpp); the defaults are the real ones.
+struct AudioOptions;
 
 // Every option of one play request; callers start from the defaults and
 // change what they need.
@@ -105,23 +110,12 @@ struct BusVolumes {
     std::optional<float> get(const std::string& bus) const;
 };
 
-// What tests and tools may replace; the defaults are the real ones.
-struct AudioOptions {
-    MonotonicSource clock = MonotonicSource::system();  // cooldowns and the paced thread
-    std::function<std::unique_ptr<OutputService>()> output = make_sdl_output;
-    std::function<std::unique_ptr<SpatialStage>(std::uint32_t rate)> spatial = make_spatial_stage;
-};
-
 class Audio {
-    // The output service and the back end are declared first so that,
-    // whatever the destructor's body leaves, the output is the last to go.
-    std::unique_ptr<OutputService> output_;
-    AudioBackend backend_;
-
 public:
     // Never fails: without a usable device it runs device-less, with a warning.
+    Audio(OutputMode mode, std::uint32_t sample_rate, std::optional<std::string> device_name, SoundLibrary library);
     Audio(OutputMode mode, std::uint32_t sample_rate, std::optional<std::string> device_name, SoundLibrary library,
-          AudioOptions options = {});
+          AudioOptions options);
     // Sends Shutdown first and closes the output last.
     ~Audio();
     Audio(const Audio&) = delete;
@@ -158,48 +152,29 @@ public:
     bool send(AudioCommand command) const;
 
     // The back end is the device-less one (paced thread or frame clock).
-    bool is_deviceless() const noexcept { return backend_.is_deviceless(); }
+    bool is_deviceless() const noexcept;
     // Frame-clock mode: render `seconds` of audio now.
-    void advance(double seconds) { backend_.advance(seconds); }
+    void advance(double seconds);
     // The open device's name; absent without a device, empty when the device
     // does not tell it.
-    const std::optional<std::string>& device_name() const noexcept { return device_name_; }
+    const std::optional<std::string>& device_name() const noexcept;
     // SDL reports a removed device as an event; the main loop passes it here.
     void on_device_removed() const;
 
-    const AudioBackend& backend() const noexcept { return backend_; }
-    // The command channel (tools and tests read what the service sent).
-    const std::shared_ptr<CommandChannel>& channel() const noexcept { return sender_; }
+    // The engine's own views, for tools and tests (audio/backend/backend.hpp
+    // and audio/engine/command_channel.hpp): the back end, and the command
+    // channel to read what the service sent.
+    const AudioBackend& backend() const noexcept;
+    const std::shared_ptr<CommandChannel>& channel() const noexcept;
 
     SoundLibrary library;
     mutable BusVolumes bus_volumes;
 
+    struct State;
+
 private:
-    struct Music {
-        std::optional<VoiceHandle> handle;
-        std::optional<std::string> name;
-    };
-
-    struct Built;
-    Audio(Built built, SoundLibrary library);
-    static Built build(OutputMode mode, std::uint32_t sample_rate, const std::optional<std::string>& device_name,
-                       AudioOptions options);
-
-    AudioOptions options_;
-    std::shared_ptr<CommandChannel> sender_;
     std::shared_ptr<AudioClock> clock_;
-    std::optional<std::string> device_name_;
-    mutable std::atomic<std::uint64_t> next_id_{1};
-    mutable std::mutex voices_lock_;
-    mutable std::vector<VoiceHandle> voices_;
-    mutable std::mutex last_plays_lock_;
-    mutable std::unordered_map<std::string, std::chrono::nanoseconds> last_plays_;
-    mutable std::mutex music_lock_;
-    mutable Music music_;
-    mutable std::mutex spatial_lock_;
-    mutable SpatialConfig spatial_;
-    mutable std::mutex listener_lock_;
-    mutable Listener listener_;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace auralith::audio

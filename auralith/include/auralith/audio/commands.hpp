@@ -13,14 +13,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 
-#include <concurrentqueue/concurrentqueue.h>
-
-#include <auralith/audio/biquad.hpp>
-#include <auralith/audio/compressor.hpp>
-#include <auralith/audio/library.hpp>
-#include <auralith/audio/spatial_stage.hpp>
+#include <auralith/audio/compressor_params.hpp>
+#include <auralith/audio/filter.hpp>
+#include <auralith/audio/sound.hpp>
+#include <auralith/audio/spatial_config.hpp>
 
 namespace auralith::audio {
 
@@ -126,24 +125,5 @@ static_assert(std::is_same_v<std::variant_alternative_t<0, AudioCommand>, cmd::P
 static_assert(std::is_same_v<std::variant_alternative_t<13, AudioCommand>, cmd::SetBusFilter>);
 static_assert(std::is_same_v<std::variant_alternative_t<23, AudioCommand>, cmd::SetCompressor>);
 static_assert(std::is_same_v<std::variant_alternative_t<26, AudioCommand>, cmd::Shutdown>);
-
-// The unbounded channel. Any thread may send; only the mixer receives.
-// Sending never blocks; once the mixer is gone (close), commands are dropped.
-class CommandChannel {
-public:
-    // False when the mixer has gone and the command was dropped.
-    bool send(AudioCommand command);
-    // Mixer side: takes the next command, false when none is waiting.
-    bool receive(AudioCommand& out);
-    // The receiving mixer has gone.
-    void close() noexcept { closed_.store(true, std::memory_order_release); }
-    bool closed() const noexcept { return closed_.load(std::memory_order_acquire); }
-
-private:
-    moodycamel::ConcurrentQueue<AudioCommand> queue_;
-    std::atomic<bool> closed_{false};
-};
-
-inline std::shared_ptr<CommandChannel> make_channel() { return std::make_shared<CommandChannel>(); }
 
 }  // namespace auralith::audio

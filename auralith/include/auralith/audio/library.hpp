@@ -18,19 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include <auralith/audio/sound.hpp>
+
 namespace auralith::audio {
-
-// A decoded sound: interleaved 32-bit float at the file's own rate.
-// Immutable once made and shared by the cache and every voice playing it.
-struct Sound {
-    std::vector<float> samples;
-    std::uint64_t channels = 1;
-    std::uint32_t rate = 44100;
-
-    std::uint64_t frames() const noexcept { return channels == 0 ? 0 : samples.size() / channels; }
-};
-
-using SoundRef = std::shared_ptr<const Sound>;
 
 class SoundLibrary {
 public:
@@ -68,21 +58,5 @@ public:
 private:
     std::shared_ptr<Tables> tables_;
 };
-
-namespace library {
-
-struct Entry {
-    std::string name;
-    std::filesystem::path path;
-};
-
-// Appends an entry for every sound file (wav, ogg, oga, mp3, flac, any
-// letter case) under `folder`, names relative to `root`. Each folder's
-// entries are visited sorted by name, subfolders depth first; a folder link
-// that leads back into the walk is skipped and the depth is bounded.
-// Folders that cannot be listed contribute nothing.
-void scan_dir(const std::filesystem::path& root, const std::filesystem::path& folder, std::vector<Entry>& out);
-
-}  // namespace library
 
 }  // namespace auralith::audio

@@ -1,5 +1,5 @@
 // The output back end: device stream, paced thread, frame-clock advance.
-#include "auralith/audio/backend.hpp"
+#include "audio/backend/backend.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "auralith/audio/output.hpp"
+#include "audio/backend/output.hpp"
 #include "auralith/log.hpp"
 
 namespace auralith::audio {

@@ -1,7 +1,7 @@
 // Decoding a whole sound file: the file opened through a 64 KiB buffer, the
 // container recognised from its first bytes (the extension only breaks a
 // tie), and the decoder for it.
-#include <auralith/audio/decode.hpp>
+#include "audio/decode/decode.hpp"
 
 #include <sys/stat.h>
 

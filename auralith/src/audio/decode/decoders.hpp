@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include <auralith/audio/decode.hpp>
+#include "audio/decode/decode.hpp"
 
 namespace auralith::audio::decode {
 

@@ -1,4 +1,4 @@
-#include <auralith/audio/biquad.hpp>
+#include "audio/engine/biquad.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include <auralith/audio/bus.hpp>
+#include "audio/engine/bus.hpp"
 
 #include <algorithm>
 

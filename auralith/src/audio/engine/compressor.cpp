@@ -1,4 +1,4 @@
-#include <auralith/audio/compressor.hpp>
+#include "audio/engine/compressor.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The mixer's construction, its driving API and the order of one block:
 // commands, voices, buses, the output chain. Commands are applied in
 // apply_command.cpp, a voice's block is rendered in voice_render.cpp.
-#include <auralith/audio/mixer.hpp>
+#include "audio/engine/mixer.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -13,9 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include <auralith/audio/mixer.hpp>
+#include "audio/engine/mixer.hpp"
 
 #include "audio/engine/voice.hpp"
+#include "base/name_hash.hpp"
 
 namespace auralith::audio {
 
@@ -32,11 +33,6 @@ inline float semitone_factor(float semitones, float cents) noexcept {
     return std::exp2(semitones / 12.0f) * std::exp2(cents / 1200.0f);
 }
 
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-
 }  // namespace engine
 
 struct Mixer::State {
@@ -49,7 +45,7 @@ struct Mixer::State {
     std::uint64_t frames = 0;
 
     std::vector<Bus> buses;
-    std::unordered_map<std::string, std::size_t, engine::NameHash, std::equal_to<>> bus_names;
+    NameMap<std::size_t> bus_names;
     std::vector<engine::MixerVoice> voices;
 
     std::array<float, kBlockFrames> mono{};

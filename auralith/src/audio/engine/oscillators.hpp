@@ -4,7 +4,7 @@
 // and colour, so no frame branches on which one it is.
 #include <cstddef>
 
-#include <auralith/audio/ramp.hpp>
+#include "audio/engine/ramp.hpp"
 
 #include "audio/engine/voice.hpp"
 

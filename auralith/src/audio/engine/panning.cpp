@@ -4,7 +4,7 @@
 #include <cstring>
 #include <numbers>
 
-#include <auralith/audio/mixer.hpp>
+#include "audio/engine/mixer.hpp"
 
 #include "audio/engine/mixer_state.hpp"
 #include "audio/engine/simd.hpp"

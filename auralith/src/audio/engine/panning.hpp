@@ -8,7 +8,7 @@
 #include <limits>
 #include <optional>
 
-#include <auralith/audio/ramp.hpp>
+#include "audio/engine/ramp.hpp"
 
 namespace auralith::audio::engine {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include <auralith/audio/mixer.hpp>
+#include "audio/engine/mixer.hpp"
 
 #include "audio/engine/simd.hpp"
 

@@ -11,7 +11,7 @@
 // checked path, which keeps the position in double precision.
 #include <cstddef>
 
-#include <auralith/audio/ramp.hpp>
+#include "audio/engine/ramp.hpp"
 
 #include "audio/engine/voice.hpp"
 

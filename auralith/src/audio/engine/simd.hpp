@@ -3,8 +3,11 @@
 // ARM; g++ and clang alike), with unaligned loads and stores: what the
 // mixer's inner loops are written in where the compiler would not vectorise
 // them by itself. On x86-64 the hottest loops also have an eight-lane form
-// for processors with AVX2, chosen at run time; each lane does the same
-// operations, so the output does not depend on the processor.
+// for processors with AVX2, chosen at run time by use_wide_lanes(): written
+// out in F8 where the loop is hand-vectorised, or a plain loop built a second
+// time for AVX2 through run_widest. Each lane does the same operations (no
+// fused multiply-add: contraction is off in this build), so the output does
+// not depend on the processor.
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -48,6 +51,26 @@ inline bool use_wide_lanes() noexcept {
     static const bool avx2 = __builtin_cpu_supports("avx2");
     return avx2 && wide_lanes_allowed().load(std::memory_order_relaxed);
 }
+
+// `Loop` inlined into a function built for AVX2, where the compiler
+// vectorises it eight lanes wide.
+template <auto Loop, class... Args>
+__attribute__((target("avx2"))) void run_avx2(Args... args) {
+    Loop(args...);
+}
 #endif
+
+// Runs `Loop`, a plain loop the compiler vectorises in a function declared
+// always-inline, in its AVX2 build when the wide lanes may run.
+template <auto Loop, class... Args>
+inline void run_widest(Args... args) {
+#if defined(__x86_64__)
+    if (use_wide_lanes()) {
+        run_avx2<Loop>(args...);
+        return;
+    }
+#endif
+    Loop(args...);
+}
 
 }  // namespace auralith::audio::engine

@@ -6,12 +6,12 @@
 #include <optional>
 #include <variant>
 
-#include <auralith/audio/biquad.hpp>
 #include <auralith/audio/commands.hpp>
-#include <auralith/audio/ramp.hpp>
-#include <auralith/audio/spatial_stage.hpp>
 
+#include "audio/engine/biquad.hpp"
 #include "audio/engine/panning.hpp"
+#include "audio/engine/ramp.hpp"
+#include "audio/spatial/spatial_stage.hpp"
 
 namespace auralith::audio::engine {
 

@@ -9,9 +9,12 @@
 #include <unordered_set>
 #include <variant>
 
-#include <auralith/audio/decode.hpp>
 #include <auralith/log.hpp>
 #include <auralith/utf8.hpp>
+
+#include "audio/decode/decode.hpp"
+#include "audio/library/scan_dir.hpp"
+#include "base/name_hash.hpp"
 
 namespace auralith::audio {
 
@@ -25,31 +28,6 @@ namespace fs = std::filesystem;
 constexpr std::size_t kMaxDepth = 32;
 
 std::shared_ptr<spdlog::logger> logger() { return log::get("auralith::audio::library"); }
-
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-using NameEq = std::equal_to<>;
-
-// Bytes to UTF-8 text; a byte that does not start a valid sequence becomes U+FFFD.
-std::string lossy_utf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (len != 0 && i + len <= bytes.size() && utf8_valid(bytes.substr(i, len))) {
-            out.append(bytes.substr(i, len));
-            i += len;
-        } else {
-            out.append("\xEF\xBF\xBD");
-            i += 1;
-        }
-    }
-    return out;
-}
 
 // The extension rule: text after the last dot; a name whose only dot is its
 // first character has none.
@@ -74,7 +52,7 @@ std::string sound_name(const fs::path& root, const fs::path& file) {
     const std::string file_name = rel.filename().string();
     const std::size_t dot = file_name.rfind('.');
     text.resize(text.size() - (file_name.size() - dot));
-    text = lossy_utf8(text);
+    text = utf8::lossy(text);
     std::replace(text.begin(), text.end(), '\\', '/');
     return text;
 }
@@ -118,11 +96,11 @@ void walk(const fs::path& root, const fs::path& folder, std::vector<library::Ent
 
 struct SoundLibrary::Tables {
     mutable std::shared_mutex cache_lock;
-    std::unordered_map<std::string, SoundRef, NameHash, NameEq> cache;
+    NameMap<SoundRef> cache;
     mutable std::shared_mutex registry_lock;
-    std::unordered_map<std::string, fs::path, NameHash, NameEq> registry;
+    NameMap<fs::path> registry;
     mutable std::shared_mutex failed_lock;
-    std::unordered_set<std::string, NameHash, NameEq> failed;
+    NameSet failed;
     std::function<void(std::string_view)> decode_hook;  // under registry_lock
 };
 

@@ -2,8 +2,14 @@
 #include "auralith/audio/audio.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
+#include "audio/engine/command_channel.hpp"
+#include "audio/service/audio_options.hpp"
 #include "auralith/log.hpp"
 #include "auralith/wyrand.hpp"
 
@@ -49,7 +55,10 @@ std::optional<float> BusVolumes::get(const std::string& bus) const {
 
 // ---------------------------------------------------------------------------
 
-struct Audio::Built {
+namespace {
+
+// What building the output gives: the back end and its channel and clock.
+struct Built {
     AudioBackend backend;
     std::shared_ptr<CommandChannel> sender;
     std::shared_ptr<AudioClock> clock;
@@ -58,16 +67,12 @@ struct Audio::Built {
     std::unique_ptr<OutputService> output;
 };
 
-namespace {
-
 std::unique_ptr<SpatialStage> stage_for(const AudioOptions& options, std::uint32_t rate) {
     return options.spatial ? options.spatial(rate) : nullptr;
 }
 
-}  // namespace
-
-Audio::Built Audio::build(OutputMode mode, std::uint32_t sample_rate, const std::optional<std::string>& device_name,
-                          AudioOptions options) {
+Built build(OutputMode mode, std::uint32_t sample_rate, const std::optional<std::string>& device_name,
+            AudioOptions options) {
     auto deviceless = [&](bool spawn) {
         auto sender = make_channel();
         auto backend = AudioBackend::deviceless(sample_rate, sender, spawn, stage_for(options, sample_rate), options.clock);
@@ -133,43 +138,84 @@ Audio::Built Audio::build(OutputMode mode, std::uint32_t sample_rate, const std:
                  std::move(options), std::move(service)};
 }
 
+}  // namespace
+
+// The output service and the back end are declared first so that, whatever
+// the destructor's body leaves, the output is the last to go.
+struct Audio::State {
+    struct Music {
+        std::optional<VoiceHandle> handle;
+        std::optional<std::string> name;
+    };
+
+    std::unique_ptr<OutputService> output;
+    AudioBackend backend;
+    AudioOptions options;
+    std::shared_ptr<CommandChannel> sender;
+    std::optional<std::string> device_name;
+    std::atomic<std::uint64_t> next_id{1};
+    std::mutex voices_lock;
+    std::vector<VoiceHandle> voices;
+    std::mutex last_plays_lock;
+    std::unordered_map<std::string, std::chrono::nanoseconds> last_plays;
+    std::mutex music_lock;
+    Music music;
+    std::mutex spatial_lock;
+    SpatialConfig spatial;
+    std::mutex listener_lock;
+    Listener listener;
+
+    explicit State(Built built)
+        : output(std::move(built.output)),
+          backend(std::move(built.backend)),
+          options(std::move(built.options)),
+          sender(std::move(built.sender)),
+          device_name(std::move(built.device_name)) {}
+};
+
+Audio::Audio(OutputMode mode, std::uint32_t sample_rate, std::optional<std::string> device_name, SoundLibrary lib)
+    : Audio(mode, sample_rate, std::move(device_name), std::move(lib), AudioOptions{}) {}
+
 Audio::Audio(OutputMode mode, std::uint32_t sample_rate, std::optional<std::string> device_name, SoundLibrary lib,
              AudioOptions options)
-    : Audio(build(mode, sample_rate, device_name, std::move(options)), std::move(lib)) {}
-
-Audio::Audio(Built built, SoundLibrary lib)
-    : output_(std::move(built.output)),
-      backend_(std::move(built.backend)),
-      library(std::move(lib)),
-      options_(std::move(built.options)),
-      sender_(std::move(built.sender)),
-      clock_(std::move(built.clock)),
-      device_name_(std::move(built.device_name)) {}
+    : library(std::move(lib)) {
+    Built built = build(mode, sample_rate, device_name, std::move(options));
+    clock_ = std::move(built.clock);
+    state_ = std::make_unique<State>(std::move(built));
+}
 
 Audio::~Audio() {
     // The mixer hears Shutdown first; then the sender, the clock, the library
     // and the lists go; the output closes last.
-    sender_->send(cmd::Shutdown{});
-    sender_.reset();
+    State& s = *state_;
+    s.sender->send(cmd::Shutdown{});
+    s.sender.reset();
     clock_.reset();
     library = SoundLibrary();
-    voices_.clear();
-    last_plays_.clear();
-    music_ = Music{};
-    backend_.close();
-    output_.reset();
+    s.voices.clear();
+    s.last_plays.clear();
+    s.music = State::Music{};
+    s.backend.close();
+    s.output.reset();
 }
 
-bool Audio::send(AudioCommand command) const { return sender_->send(std::move(command)); }
+bool Audio::is_deviceless() const noexcept { return state_->backend.is_deviceless(); }
+void Audio::advance(double seconds) { state_->backend.advance(seconds); }
+const std::optional<std::string>& Audio::device_name() const noexcept { return state_->device_name; }
+const AudioBackend& Audio::backend() const noexcept { return state_->backend; }
+const std::shared_ptr<CommandChannel>& Audio::channel() const noexcept { return state_->sender; }
+
+bool Audio::send(AudioCommand command) const { return state_->sender->send(std::move(command)); }
 
 void Audio::on_device_removed() const {
-    if (backend_.is_deviceless()) return;
+    if (state_->backend.is_deviceless()) return;
     log::get("auralith::audio::backend")->error("audio: stream error: {}", "the output device was removed");
 }
 
 // ---------------------------------------------------------------------------
 
 std::optional<VoiceHandle> Audio::play(std::string_view name, PlayParams params) const {
+    State& s = *state_;
     SoundRef sound = library.get(name);
     if (!sound) {
         logger()->warn("audio: no sample named {}", name);
@@ -177,24 +223,24 @@ std::optional<VoiceHandle> Audio::play(std::string_view name, PlayParams params)
     }
     const std::string key(name);
     if (params.cooldown_ms != 0) {
-        std::lock_guard guard(last_plays_lock_);
-        const auto it = last_plays_.find(key);
-        if (it != last_plays_.end()) {
-            const auto now = options_.clock.now();
+        std::lock_guard guard(s.last_plays_lock);
+        const auto it = s.last_plays.find(key);
+        if (it != s.last_plays.end()) {
+            const auto now = s.options.clock.now();
             const auto since = now < it->second ? std::chrono::nanoseconds(0) : now - it->second;
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
             if (ms < static_cast<std::int64_t>(params.cooldown_ms)) return std::nullopt;
         }
     }
     if (params.max_instances != 0) {
-        std::lock_guard guard(voices_lock_);
-        std::erase_if(voices_, [](const VoiceHandle& h) { return h.finished(); });
-        const auto live = std::count_if(voices_.begin(), voices_.end(),
+        std::lock_guard guard(s.voices_lock);
+        std::erase_if(s.voices, [](const VoiceHandle& h) { return h.finished(); });
+        const auto live = std::count_if(s.voices.begin(), s.voices.end(),
                                         [&](const VoiceHandle& h) { return h.name() == key; });
         if (static_cast<std::uint64_t>(live) >= params.max_instances) return std::nullopt;
     }
 
-    const std::uint64_t id = next_id_.fetch_add(1, std::memory_order_relaxed);
+    const std::uint64_t id = s.next_id.fetch_add(1, std::memory_order_relaxed);
     auto shared = std::make_shared<VoiceShared>();
     auto shared_name = std::make_shared<const std::string>(key);
 
@@ -228,17 +274,17 @@ std::optional<VoiceHandle> Audio::play(std::string_view name, PlayParams params)
     play->muffle = params.muffle;
     play->looping = params.looping;
     play->balance_pan = params.balance_pan;
-    sender_->send(cmd::Play{std::move(play)});
+    s.sender->send(cmd::Play{std::move(play)});
 
     {
-        std::lock_guard guard(last_plays_lock_);
-        last_plays_[key] = options_.clock.now();
+        std::lock_guard guard(s.last_plays_lock);
+        s.last_plays[key] = s.options.clock.now();
     }
-    VoiceHandle handle(sender_, std::move(shared_name), std::move(shared), id);
+    VoiceHandle handle(s.sender, std::move(shared_name), std::move(shared), id);
     {
-        std::lock_guard guard(voices_lock_);
-        if (voices_.size() > 256) std::erase_if(voices_, [](const VoiceHandle& h) { return h.finished(); });
-        voices_.push_back(handle);
+        std::lock_guard guard(s.voices_lock);
+        if (s.voices.size() > 256) std::erase_if(s.voices, [](const VoiceHandle& h) { return h.finished(); });
+        s.voices.push_back(handle);
     }
     return handle;
 }
@@ -251,10 +297,11 @@ void Audio::play_ui(std::string_view name) const {
 }
 
 std::optional<VoiceHandle> Audio::play_music(std::string_view name, const MusicParams& params) const {
-    std::lock_guard guard(music_lock_);
-    if (music_.name && *music_.name == name && music_.handle && music_.handle->playing()) return music_.handle;
-    if (music_.handle) sender_->send(cmd::Stop{params.fade, music_.handle->id()});
-    music_ = Music{};
+    State& s = *state_;
+    std::lock_guard guard(s.music_lock);
+    if (s.music.name && *s.music.name == name && s.music.handle && s.music.handle->playing()) return s.music.handle;
+    if (s.music.handle) s.sender->send(cmd::Stop{params.fade, s.music.handle->id()});
+    s.music = State::Music{};
     PlayParams p;
     p.bus = "music";
     p.fade_in = params.fade;
@@ -264,27 +311,27 @@ std::optional<VoiceHandle> Audio::play_music(std::string_view name, const MusicP
     p.looping = params.looping;
     auto handle = play(name, std::move(p));
     if (handle) {
-        music_.handle = handle;
-        music_.name = std::string(name);
+        s.music.handle = handle;
+        s.music.name = std::string(name);
     }
     return handle;
 }
 
 void Audio::stop_music(float fade) const {
-    std::lock_guard guard(music_lock_);
-    if (music_.handle) sender_->send(cmd::Stop{fade, music_.handle->id()});
-    music_ = Music{};
+    std::lock_guard guard(state_->music_lock);
+    if (state_->music.handle) state_->sender->send(cmd::Stop{fade, state_->music.handle->id()});
+    state_->music = State::Music{};
 }
 
 std::optional<std::string> Audio::current_music() const {
-    std::lock_guard guard(music_lock_);
-    return music_.name;
+    std::lock_guard guard(state_->music_lock);
+    return state_->music.name;
 }
 
 void Audio::stop_all(float fade) const {
-    sender_->send(cmd::StopAll{fade, std::nullopt});
-    std::lock_guard guard(music_lock_);
-    music_ = Music{};
+    state_->sender->send(cmd::StopAll{fade, std::nullopt});
+    std::lock_guard guard(state_->music_lock);
+    state_->music = State::Music{};
 }
 
 std::size_t Audio::load_sounds(const std::filesystem::path& folder) {
@@ -295,28 +342,28 @@ std::size_t Audio::load_sounds(const std::filesystem::path& folder) {
 
 void Audio::set_spatial(const SpatialConfig& config) const {
     {
-        std::lock_guard guard(spatial_lock_);
-        spatial_ = config;
+        std::lock_guard guard(state_->spatial_lock);
+        state_->spatial = config;
     }
-    sender_->send(cmd::SetSpatial{config});
+    state_->sender->send(cmd::SetSpatial{config});
 }
 
 SpatialConfig Audio::spatial() const {
-    std::lock_guard guard(spatial_lock_);
-    return spatial_;
+    std::lock_guard guard(state_->spatial_lock);
+    return state_->spatial;
 }
 
 void Audio::set_listener(float x, float y, float z, float yaw) const {
     {
-        std::lock_guard guard(listener_lock_);
-        listener_ = Listener{x, y, z, yaw};
+        std::lock_guard guard(state_->listener_lock);
+        state_->listener = Listener{x, y, z, yaw};
     }
-    sender_->send(cmd::SetListener{x, y, z, yaw});
+    state_->sender->send(cmd::SetListener{x, y, z, yaw});
 }
 
 Listener Audio::listener() const {
-    std::lock_guard guard(listener_lock_);
-    return listener_;
+    std::lock_guard guard(state_->listener_lock);
+    return state_->listener;
 }
 
 void Audio::set_bus_volume(std::string_view bus, float volume, float fade) const {
@@ -324,16 +371,16 @@ void Audio::set_bus_volume(std::string_view bus, float volume, float fade) const
     const std::string name(bus);
     bus_volumes.set(name, v);
     if (name == "master") {
-        sender_->send(cmd::SetMasterVolume{v, fade});
+        state_->sender->send(cmd::SetMasterVolume{v, fade});
     } else {
-        sender_->send(cmd::SetBusVolume{v, fade, name});
+        state_->sender->send(cmd::SetBusVolume{v, fade, name});
     }
 }
 
 void Audio::set_bus_filter(std::string_view bus, const FilterSpec& filter) const {
-    sender_->send(cmd::SetBusFilter{filter, std::string(bus)});
+    state_->sender->send(cmd::SetBusFilter{filter, std::string(bus)});
 }
 
-void Audio::set_compressor(const CompressorParams& params) const { sender_->send(cmd::SetCompressor{params}); }
+void Audio::set_compressor(const CompressorParams& params) const { state_->sender->send(cmd::SetCompressor{params}); }
 
 }  // namespace auralith::audio

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "auralith/audio/spatial.hpp"
+#include "audio/spatial/spatial.hpp"
 
 namespace auralith::audio {
 

@@ -10,7 +10,7 @@
 #include <numbers>
 #include <thread>
 
-#include "auralith/audio/spatial.hpp"
+#include "audio/spatial/spatial.hpp"
 #include "auralith/fatal_error.hpp"
 #include "auralith/log.hpp"
 

@@ -37,7 +37,8 @@
 #include <tuple>
 #include <utility>
 
-#include "auralith/audio/hrtf.hpp"
+#include "audio/engine/simd.hpp"
+#include "audio/spatial/hrtf.hpp"
 #include "auralith/storage.hpp"
 
 namespace auralith::audio {
@@ -70,16 +71,6 @@ constexpr std::size_t kBins = kFft / 2 + 1;
 constexpr std::size_t kStride = 264;
 constexpr std::size_t kSpectrum = 2 * kStride;
 constexpr float kRefetchCos = 0.99985f;  // cos(1 degree)
-
-// Vector loops get an AVX2 copy next to the baseline one, chosen when the
-// program loads. Element-wise arithmetic in the same order gives the same
-// numbers either way (no fused multiply-add: floating-point contraction is
-// off in this build).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define AURALITH_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define AURALITH_VECTOR_CLONES
-#endif
 
 template <class T>
 struct FftwFree {
@@ -164,15 +155,21 @@ private:
     kiss_fftr_cfg inv_;
 };
 
+// The vector loops below are plain loops the compiler vectorises, called
+// through engine::run_widest: an AVX2 build next to the baseline one, chosen
+// by the processor. Element-wise arithmetic in the same order gives the same
+// numbers either way.
+using engine::run_widest;
+
 // Interleaved bins to a split spectrum and back.
-AURALITH_VECTOR_CLONES void split_bins(const float* __restrict bins, float* __restrict spectrum) {
+__attribute__((always_inline)) inline void split_bins(const float* __restrict bins, float* __restrict spectrum) {
     for (std::size_t j = 0; j < kBins; ++j) {
         spectrum[j] = bins[2 * j];
         spectrum[kStride + j] = bins[2 * j + 1];
     }
 }
 
-AURALITH_VECTOR_CLONES void interleave_bins(const float* __restrict spectrum, float* __restrict bins) {
+__attribute__((always_inline)) inline void interleave_bins(const float* __restrict spectrum, float* __restrict bins) {
     for (std::size_t j = 0; j < kBins; ++j) {
         bins[2 * j] = spectrum[j];
         bins[2 * j + 1] = spectrum[kStride + j];
@@ -181,8 +178,8 @@ AURALITH_VECTOR_CLONES void interleave_bins(const float* __restrict spectrum, fl
 
 // acc (+)= x * h over one split spectrum.
 template <bool kAssign>
-AURALITH_VECTOR_CLONES void multiply_spectra(const float* __restrict x, const float* __restrict h,
-                                             float* __restrict acc) {
+__attribute__((always_inline)) inline void multiply_spectra(const float* __restrict x, const float* __restrict h,
+                                                            float* __restrict acc) {
     const float* xi = x + kStride;
     const float* hi = h + kStride;
     float* acc_im = acc + kStride;
@@ -201,7 +198,8 @@ AURALITH_VECTOR_CLONES void multiply_spectra(const float* __restrict x, const fl
 
 // out (+)= w * src over n floats.
 template <bool kAssign>
-AURALITH_VECTOR_CLONES void scale_add(float w, const float* __restrict src, float* __restrict out, std::size_t n) {
+__attribute__((always_inline)) inline void scale_add(float w, const float* __restrict src, float* __restrict out,
+                                                     std::size_t n) {
     for (std::size_t j = 0; j < n; ++j) {
         if constexpr (kAssign) {
             out[j] = w * src[j];
@@ -215,8 +213,9 @@ AURALITH_VECTOR_CLONES void scale_add(float w, const float* __restrict src, floa
 // (t = (k + 1) / 256), then the spatial blend from the dry signal (b0 to b1
 // across the block).
 template <bool kCrossfade>
-AURALITH_VECTOR_CLONES void mix_ear(const float* __restrict in, const float* __restrict now,
-                                    const float* __restrict old, float b0, float b1, float* __restrict out) {
+__attribute__((always_inline)) inline void mix_ear(const float* __restrict in, const float* __restrict now,
+                                                   const float* __restrict old, float b0, float b1,
+                                                   float* __restrict out) {
     constexpr float step = 1.0f / static_cast<float>(kBlock);
     constexpr auto frames = static_cast<std::int32_t>(kBlock);
     // A 32-bit index converts to float in vector registers; a 64-bit one
@@ -296,7 +295,7 @@ public:
         const std::size_t P = d_->partitions;
         head_ = (head_ + 1) % P;
         d_->fft->forward(time, bins_.get());
-        split_bins(bins_.get(), fdl_.get() + head_ * kSpectrum);
+        run_widest<split_bins>(bins_.get(), fdl_.get() + head_ * kSpectrum);
 
         float* now[2] = {out_.get(), out_.get() + kBlock};
         float* old[2] = {out_.get() + 2 * kBlock, out_.get() + 3 * kBlock};
@@ -309,11 +308,11 @@ public:
         const float b0 = blend_prev_.value_or(b1);
         blend_prev_ = b1;
         if (crossfade) {
-            mix_ear<true>(in, now[0], old[0], b0, b1, left);
-            mix_ear<true>(in, now[1], old[1], b0, b1, right);
+            run_widest<mix_ear<true>>(in, now[0], old[0], b0, b1, left);
+            run_widest<mix_ear<true>>(in, now[1], old[1], b0, b1, right);
         } else {
-            mix_ear<false>(in, now[0], old[0], b0, b1, left);
-            mix_ear<false>(in, now[1], old[1], b0, b1, right);
+            run_widest<mix_ear<false>>(in, now[0], old[0], b0, b1, left);
+            run_widest<mix_ear<false>>(in, now[1], old[1], b0, b1, right);
         }
     }
 
@@ -352,7 +351,7 @@ private:
                     time[k] = response[src] * scale;
                 }
                 d_->fft->forward(time, bins_.get());
-                split_bins(bins_.get(), filter + (ear * P + p) * kSpectrum);
+                run_widest<split_bins>(bins_.get(), filter + (ear * P + p) * kSpectrum);
             }
         }
     }
@@ -404,9 +403,9 @@ private:
         for (std::size_t i = 0; i < n; ++i) {
             const float* src = d_->spectra.get() + static_cast<std::size_t>(index[i]) * size;
             if (i == 0) {
-                scale_add<true>(weight[i] / total, src, filter, size);
+                run_widest<scale_add<true>>(weight[i] / total, src, filter, size);
             } else {
-                scale_add<false>(weight[i] / total, src, filter, size);
+                run_widest<scale_add<false>>(weight[i] / total, src, filter, size);
             }
         }
         return true;
@@ -421,12 +420,12 @@ private:
         for (std::size_t p = 0; p < P; ++p) {
             const float* x = fdl_.get() + ((head_ + P - p) % P) * kSpectrum;
             if (p == 0) {
-                multiply_spectra<true>(x, h, acc);
+                run_widest<multiply_spectra<true>>(x, h, acc);
             } else {
-                multiply_spectra<false>(x, h + p * kSpectrum, acc);
+                run_widest<multiply_spectra<false>>(x, h + p * kSpectrum, acc);
             }
         }
-        interleave_bins(acc, bins_.get());
+        run_widest<interleave_bins>(acc, bins_.get());
         d_->fft->inverse(bins_.get(), time_.get());
         std::copy(time_.get() + kBlock, time_.get() + kFft, out);
     }
@@ -579,7 +578,7 @@ void store_spectra(SofaSet& d) {
                 const std::size_t count = std::min(kBlock, d.taps - first);
                 for (std::size_t k = 0; k < count; ++k) time[k] = ir[first + k] * scale;
                 d.fft->forward(time.get(), bins.get());
-                split_bins(bins.get(), spectra.get() + m * per + (ear * d.partitions + p) * kSpectrum);
+                run_widest<split_bins>(bins.get(), spectra.get() + m * per + (ear * d.partitions + p) * kSpectrum);
             }
         }
     }

@@ -7,6 +7,8 @@
 // ends: freeing one backend handle never pulls it from under another.
 #include "speech/prism/backend.hpp"
 
+#include <auralith/numeric.hpp>
+
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 #include <pcaudiolib/audio.h>
@@ -102,7 +104,7 @@ public:
     // 0..1 onto 80..450 words a minute, 0.5 at espeak's normal 175.
     std::int32_t set_rate(float rate) override {
         const float wpm = rate <= 0.5f ? 80.0f + rate * 2.0f * 95.0f : 175.0f + (rate - 0.5f) * 2.0f * 275.0f;
-        if (espeak_SetParameter(espeakRATE, static_cast<int>(std::lround(wpm)), 0) != EE_OK) {
+        if (espeak_SetParameter(espeakRATE, auralith::saturate_cast<int>(std::round(wpm)), 0) != EE_OK) {
             return PRISM_ERROR_INTERNAL;
         }
         rate_ = rate;
@@ -114,7 +116,7 @@ public:
     }
     // 0..1 onto 0..100, espeak's normal loudness at the top.
     std::int32_t set_volume(float volume) override {
-        return espeak_SetParameter(espeakVOLUME, static_cast<int>(std::lround(volume * 100.0f)), 0) == EE_OK
+        return espeak_SetParameter(espeakVOLUME, auralith::saturate_cast<int>(std::round(volume * 100.0f)), 0) == EE_OK
                    ? PRISM_OK
                    : PRISM_ERROR_INTERNAL;
     }

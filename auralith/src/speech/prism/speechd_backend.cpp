@@ -4,6 +4,8 @@
 // backend remembers the voice it last set and still declares voice support.
 #include "speech/prism/backend.hpp"
 
+#include <auralith/numeric.hpp>
+
 #include <libspeechd.h>
 
 #include <cmath>
@@ -16,7 +18,7 @@ namespace prism {
 namespace {
 
 // 0..1 onto the service's -100..100.
-int service_scale(float value) { return static_cast<int>(std::lround(value * 200.0f - 100.0f)); }
+int service_scale(float value) { return auralith::saturate_cast<int>(std::round(value * 200.0f - 100.0f)); }
 
 class SpeechdBackend final : public prism_backend {
 public:

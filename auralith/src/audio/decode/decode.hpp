@@ -10,7 +10,7 @@
 #include <string>
 #include <variant>
 
-#include <auralith/audio/library.hpp>
+#include <auralith/audio/sound.hpp>
 
 namespace auralith::audio::decode {
 

@@ -1,8 +1,9 @@
 #pragma once
 // Spatial rendering: where a positioned voice is heard relative to the
 // listener. The plain data the commands carry (SpatialMode, Attenuation,
-// SpatialConfig, Listener, RearFilter) and the mixer's seam (SpatialStage)
-// live in spatial_stage.hpp; this header adds the listener geometry and the
+// SpatialConfig, Listener, RearFilter) is public, in
+// auralith/audio/spatial_config.hpp, and the mixer's seam (SpatialStage)
+// lives in spatial_stage.hpp; this header adds the listener geometry and the
 // stage itself, SpatialRenderer, with its three renderers: measured HRTF
 // convolution (effects pooled), the built-in binaural model and the stereo
 // pan.
@@ -17,10 +18,10 @@
 #include <span>
 #include <vector>
 
-#include <auralith/audio/biquad.hpp>
-#include <auralith/audio/hrtf.hpp>
-#include <auralith/audio/ramp.hpp>
-#include <auralith/audio/spatial_stage.hpp>
+#include "audio/engine/biquad.hpp"
+#include "audio/engine/ramp.hpp"
+#include "audio/spatial/hrtf.hpp"
+#include "audio/spatial/spatial_stage.hpp"
 
 namespace auralith::audio {
 

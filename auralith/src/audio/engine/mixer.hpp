@@ -18,11 +18,13 @@
 #include <span>
 #include <string_view>
 
-#include <auralith/audio/bus.hpp>
 #include <auralith/audio/clock.hpp>
 #include <auralith/audio/commands.hpp>
-#include <auralith/audio/compressor.hpp>
-#include <auralith/audio/spatial_stage.hpp>
+
+#include "audio/engine/bus.hpp"
+#include "audio/engine/command_channel.hpp"
+#include "audio/engine/compressor.hpp"
+#include "audio/spatial/spatial_stage.hpp"
 
 namespace auralith::audio {
 

@@ -6,16 +6,9 @@
 #include <cstddef>
 #include <span>
 
-namespace auralith::audio {
+#include <auralith/audio/compressor_params.hpp>
 
-struct CompressorParams {
-    float pre_gain = 1.0f;  // linear, applied before the compressor
-    float threshold_db = -12.0f;
-    float attack_s = 0.003f;
-    float release_s = 0.125f;
-    float knee_db = 12.0f;
-    float ratio = 12.0f;
-};
+namespace auralith::audio {
 
 struct Compressor {
     float threshold_db = -12.0f;

@@ -1,4 +1,4 @@
-#include <auralith/audio/commands.hpp>
+#include "audio/engine/command_channel.hpp"
 
 namespace auralith::audio {
 

@@ -12,8 +12,10 @@
 // A number selector picks an equal number key first, then the identifier key
 // named by the plural category of the number as written, in the bundle's
 // language (ICU rules, opened once per bundle).
-#include <auralith/i18n/fluent_syntax.hpp>
 #include <auralith/i18n/fluent_value.hpp>
+
+#include "base/name_hash.hpp"
+#include "i18n/fluent_syntax.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -71,12 +73,8 @@ public:
     std::string_view plural_category(double n, std::uint8_t fraction_digits = 0) const;
 
 private:
-    struct StringHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-    };
     template <class T>
-    using Table = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
+    using Table = NameMap<T>;
 
     struct PluralRules;
 

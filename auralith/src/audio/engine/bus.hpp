@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include <auralith/audio/biquad.hpp>
-#include <auralith/audio/ramp.hpp>
+#include "audio/engine/biquad.hpp"
+#include "audio/engine/ramp.hpp"
 
 namespace auralith::audio {
 

@@ -18,14 +18,12 @@
 #include <variant>
 #include <vector>
 
-#include <auralith/audio/mixer.hpp>
-#include <auralith/audio/output.hpp>
+#include <auralith/audio/output_mode.hpp>
+
+#include "audio/backend/output.hpp"
+#include "audio/engine/mixer.hpp"
 
 namespace auralith::audio {
-
-// 0 device output, 1 no device with the paced thread, 2 no device advanced
-// by the application's tick.
-enum class OutputMode : std::uint8_t { Device = 0, Paced = 1, FrameClock = 2 };
 
 // A monotonic clock and a sleep, injectable so pacing can be tested without
 // the machine's scheduler.

@@ -1,4 +1,5 @@
 #include <auralith/unicode.hpp>
+#include <auralith/utf8.hpp>
 
 #include <algorithm>
 
@@ -7,75 +8,6 @@
 #include <unicode/utf16.h>
 
 namespace auralith::unicode {
-
-std::u32string decode(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::size_t len = 0;
-        char32_t c = 0;
-        if (b < 0x80) {
-            len = 1;
-            c = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            len = 2;
-            c = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            len = 3;
-            c = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            len = 4;
-            c = b & 0x07;
-        }
-        bool ok = len != 0 && i + len <= s.size();
-        for (std::size_t k = 1; ok && k < len; ++k) {
-            const auto cb = static_cast<unsigned char>(s[i + k]);
-            if ((cb & 0xC0) != 0x80) ok = false;
-            c = (c << 6) | (cb & 0x3F);
-        }
-        if (ok) {
-            const bool overlong = (len == 2 && c < 0x80) || (len == 3 && c < 0x800) || (len == 4 && c < 0x10000);
-            if (overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) ok = false;
-        }
-        if (!ok) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += len;
-    }
-    return out;
-}
-
-std::string encode(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
-std::string encode(std::u32string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char32_t c : text) out += encode(c);
-    return out;
-}
 
 namespace {
 
@@ -114,7 +46,7 @@ std::string lower(std::string_view text) {
     // Decoding first turns invalid bytes into U+FFFD, as everywhere here.
     std::u16string utf16;
     utf16.reserve(text.size());
-    for (const char32_t c : decode(text)) {
+    for (const char32_t c : utf8::decode(text)) {
         UChar units[2];
         int32_t n = 0;
         UBool error = false;
@@ -140,7 +72,7 @@ std::string lower(std::string_view text) {
         U16_NEXT(units, at, needed, c);
         points.push_back(static_cast<char32_t>(c));
     }
-    return encode(points);
+    return utf8::encode(points);
 }
 
 bool is_letter_or_digit(char32_t c) {
@@ -151,7 +83,7 @@ bool is_letter_or_digit(char32_t c) {
 bool is_white_space(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)) != 0; }
 
 bool is_blank(std::string_view text) {
-    const std::u32string chars = decode(text);
+    const std::u32string chars = utf8::decode(text);
     return std::all_of(chars.begin(), chars.end(), is_white_space);
 }
 

@@ -2,7 +2,7 @@
 // The engine's own texts in English, Spanish and Portuguese, compiled into
 // the program; a game's catalogue of the same language overrides them key by
 // key.
-#include <auralith/i18n/fluent_bundle.hpp>
+#include "i18n/fluent_bundle.hpp"
 
 #include <string>
 #include <unordered_map>
