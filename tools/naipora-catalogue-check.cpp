@@ -25,10 +25,11 @@
 
 #include "announce/keys.hpp"
 #include "buffers/keys.hpp"
-#include "screens/combat/keys.hpp"
 #include "core/note_keys.hpp"
+#include "screens/combat/keys.hpp"
 #include "screens/end_screen.hpp"
 #include "screens/map/keys.hpp"
+#include "screens/menus/keys.hpp"
 #include "text/catalogue_keys.hpp"
 #include "text/keys.hpp"
 
@@ -169,8 +170,9 @@ int main(int argc, char** argv) {
         naipora::text::text_keys(),
         naipora::announce::message_keys(),
         naipora::buffers::buffer_keys(),
-        naipora::run::end_screen_keys(),
         naipora::screens::combat_screen_keys(),
+        naipora::run::end_screen_keys(),
+        naipora::menu::menu_keys(),
         naipora::screens::map_screen_keys(),
     };
 

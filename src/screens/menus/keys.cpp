@@ -1,0 +1,97 @@
+#include "screens/menus/keys.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game_config.hpp"
+
+namespace naipora::menu {
+
+namespace {
+
+// The help topics whose texts are written for the whole help and the room
+// screens, with the number of lines each is written with. The fight's two
+// topics are the combat screen's.
+struct HelpTopic {
+    std::string_view topic;
+    int lines;
+};
+constexpr std::array<HelpTopic, 7> kHelpTopics = {{
+    {"general", 10},
+    {"menu", 7},
+    {"mapa", 10},
+    {"tienda", 6},
+    {"descanso", 5},
+    {"recompensas", 7},
+    {"evento", 6},
+}};
+
+constexpr std::array kFixedKeys = {
+    MessageKey{"ayuda-titulo"},
+    // The sound list; its card-type labels are the card texts'.
+    MessageKey{"menu-aprender-sonidos"},
+    MessageKey{"aprender-turno-tuyo"},
+    MessageKey{"aprender-turno-enemigo"},
+    MessageKey{"aprender-intencion-ataque"},
+    MessageKey{"aprender-intencion-ritmo"},
+    MessageKey{"aprender-intencion-texto"},
+    MessageKey{"aprender-baston-cuenta"},
+    MessageKey{"aprender-baston"},
+    MessageKey{"aprender-bloqueo-perfecto"},
+    MessageKey{"aprender-saturacion-5"},
+    MessageKey{"aprender-saturacion-10"},
+    MessageKey{"aprender-ruido"},
+    // The bestiary, and the description of the committee's shared entry.
+    MessageKey{"zumbillopedia-titulo"},
+    MessageKey{"zumbillopedia-desc"},
+    MessageKey{"zumbillopedia-contador", {"vistos", "fichados", "total"}},
+    MessageKey{"zumbillopedia-vacia"},
+    MessageKey{"zumbillopedia-entrada-oculta"},
+    MessageKey{"zumbillopedia-entrada", {"nombre", "estado", "desc"}},
+    MessageKey{"zumbillopedia-entrada-legendaria", {"nombre", "estado", "desc"}},
+    MessageKey{"zumbillopedia-estado-visto"},
+    MessageKey{"zumbillopedia-estado-fichado"},
+    MessageKey{"zumbillopedia-completa"},
+    MessageKey{"enemigo-comite-desc"},
+};
+
+// The keys are built once; the list's views point into `texts`, which is
+// complete before the first view is taken.
+struct Built {
+    std::vector<std::string> texts;
+    std::vector<MessageKey> keys;
+};
+
+Built build() {
+    Built b;
+    for (const HelpTopic& t : kHelpTopics) {
+        const std::string base = "ayuda-" + std::string(t.topic);
+        b.texts.push_back(base + "-titulo");
+        for (int i = 1; i <= t.lines; ++i) b.texts.push_back(base + "-" + std::to_string(i));
+    }
+    for (const auralith::SettingDef& def : settings_defs()) {
+        const std::string base = "settings-" + def.key;
+        b.texts.push_back(base);
+        b.texts.push_back(base + "-tooltip");
+        if (const auto* choice = def.kind.choice()) {
+            for (const std::string& value : choice->options) {
+                b.texts.push_back(base + "-" + value);
+                b.texts.push_back(base + "-" + value + "-tooltip");
+            }
+        }
+    }
+    b.keys.assign(kFixedKeys.begin(), kFixedKeys.end());
+    for (const std::string& text : b.texts) b.keys.push_back(MessageKey{text});
+    return b;
+}
+
+}  // namespace
+
+std::span<const MessageKey> menu_keys() {
+    static const Built built = build();
+    return built.keys;
+}
+
+}  // namespace naipora::menu
