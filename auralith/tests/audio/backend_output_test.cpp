@@ -158,8 +158,12 @@ TEST(BackendConfig, FailedStreamHandsItsMixerToTheFallbackWhenTheRatesAgree) {
         EXPECT_EQ(audio.clock()->rate, 48000u);
         // The paced thread renders the mixer the service sends to.
         const auto deadline = std::chrono::steady_clock::now() + 10s;
+        // The thread may already be ahead when the command goes in, so wait
+        // for a few blocks after the send, not for a fixed time from start.
+        const double sent_at = audio.now();
         EXPECT_TRUE(audio.send(cmd::SetMasterVolume{0.25f, 0.0f}));
-        while (audio.now() < 0.05 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+        while (audio.now() < sent_at + 0.05 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
         std::lock_guard guard(audio.backend().paced()->lock);
         EXPECT_GT(audio.now(), 0.0);
         EXPECT_EQ(audio.backend().paced()->mixer.master_volume(), 0.25f);
