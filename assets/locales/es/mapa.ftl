@@ -60,7 +60,7 @@ mapa-resumen-tipo-fijo = { $tipo }: { $n }
 
 ## Moverse, marcar y viajar
 
-mapa-inicio-rama = Estás al pie del mapa; aún no has entrado en ningún nodo de este acto.
+mapa-inicio-rama = Estás al pie del mapa; aún no has entrado en ninguna sala de este acto.
 mapa-poi-ninguno = No hay más puntos de interés por ahí.
 mapa-poi-modo-todos = Puntos de interés de todo el mapa.
 mapa-poi-modo-alcanzables = Solo los puntos de interés a los que puedes llegar.
@@ -75,8 +75,8 @@ mapa-viajas = En marcha: { $tipo }.
 menu-nueva-partida = Nueva partida
 intro-1 = Insectavia es una ciudad llena de bichos con prisa, pantallas que no callan y aceras con sorpresa.
 intro-2 = Tú eres Zumbillo. Llevas tu bastón, tu termo de café y un mazo de cartas para abrirte paso.
-intro-3 = Cada acto es un mapa de doce pisos. Sube nodo a nodo, entre combates, eventos, tiendas, descansos y tesoros, hasta llegar al jefe.
-intro-4 = En el mapa, las flechas mueven el foco de un nodo a otro, y cada tipo de nodo suena distinto. Pulsa Intro dos veces sobre un nodo para ir a él.
+intro-3 = Cada acto es un mapa de doce pisos. Sube sala a sala, entre combates, eventos, tiendas, descansos y tesoros, hasta llegar al jefe.
+intro-4 = En el mapa, las flechas te llevan de una sala a otra, y cada tipo de sala suena distinto. Pulsa Intro dos veces sobre una sala para ir a ella.
 intro-5 = Control más H te dice tu vida y Control más espacio resume lo que queda hasta el jefe. F1 abre la ayuda cuando quieras.
 intro-6 = Escape abre la pausa; desde ahí puedes guardar y salir. Suerte, y que nadie te reenvíe nada.
 intro-pista = Usa las flechas para leer línea a línea. Pulsa Intro para empezar.
