@@ -14,6 +14,8 @@
 #include <auralith/app.hpp>
 #include <auralith/audio/commands.hpp>
 
+#include "audio/engine/command_channel.hpp"
+
 #include "game_config.hpp"
 #include "run/run.hpp"
 #include "screens/map/map_screen.hpp"
