@@ -59,8 +59,22 @@ TEST_F(EventOutcomeTest, LinesFollowTheResultAndItsEffectsInOrder) {
     EventResult gains;
     gains.key = "prueba-resultado";
     gains.outcomes = {RelicGained{"tupper"}, RelicGained{"estuche"}, CardGained{"no-existe"}};
+    EventResult changes;
+    changes.key = "sin-texto";
+    changes.outcomes = {Hp{-3},           MaxHp{-2},          CardUpgraded{"no-existe"}, CardTransformed{"vieja", "nueva"},
+                        NextSaturation{2}, NextEnergy{1},      BossBlock{12}};
+    EventResult healed;
+    healed.key = "sin-texto";
+    healed.outcomes = {Hp{5}};
     const Case cases[] = {
         {"no text and no effect", nothing, {"evento-continuar"}, sounds::eventos::RESULTADO_MALO},
+        {"every other effect, none of them good",
+         changes,
+         {"evento-pierdes-vida vida=3", "evento-vida-maxima-baja vida=2", "evento-mejoras-carta carta=no-existe",
+          "evento-carta-transformada antes=vieja carta=nueva", "evento-proximo-saturacion saturacion=2",
+          "evento-proximo-energia energia=1", "evento-bloqueo-jefe bloqueo=12", "evento-continuar"},
+         sounds::eventos::RESULTADO_MALO},
+        {"hit points healed", healed, {"evento-curas vida=5", "evento-continuar"}, sounds::eventos::RESULTADO_BUENO},
         {"losses and a zero gain",
          gold,
          {"R1 accesorio=[{$accesorio}] carta=[{$carta}]", "R2", "evento-pierdes-oro oro=15", "evento-ganas-oro oro=0",

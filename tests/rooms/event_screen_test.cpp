@@ -8,6 +8,7 @@
 #include "rooms/room_fixture.hpp"
 #include "run/event_resolution.hpp"
 #include "screens/rooms/event_screen.hpp"
+#include "screens/rooms/rewards_screen.hpp"
 
 namespace naipora::testing {
 namespace {
@@ -163,6 +164,47 @@ TEST_F(EventScreenTest, AFightAtAPercentageOfHitPointsComesAfterTheLevelsScaling
         EXPECT_EQ(fight->combat->enemies[i].max_hp, expected);
     }
     EXPECT_EQ(held().state, RunState::InRoom) << "the node ends with the fight's own flow";
+}
+
+TEST_F(EventScreenTest, TheTaxiArgumentIsARealFightAgainstTheDriverThatEndsThroughTheRunsRewards) {
+    open(naipora::Run::create(11, Region::Espana, 0));
+    EventScreen& s = event_screen("taxi-perro");
+    activate(s.menu, "o-discutir");
+    ASSERT_TRUE(s.follow_up && s.follow_up->fight);
+    activate(s.menu, "seguir");
+    auto* fight = top_as<screens::CombatScreen>();
+    ASSERT_NE(fight, nullptr);
+    ASSERT_TRUE(fight->combat);
+    ASSERT_EQ(fight->combat->enemies.size(), 1u);
+    const Enemy& driver = fight->combat->enemies[0];
+    EXPECT_EQ(driver.def->id, "conductor");
+    EXPECT_EQ(driver.hp, 30);
+    EXPECT_EQ(driver.max_hp, 30);
+    EXPECT_EQ(driver.intent.name, "pasa-largo") << "the driver's own behaviour plans its first move";
+    EXPECT_THAT(run::read_meta(*app).seen, ::testing::Contains("conductor"));
+
+    // Won, the fight hands over to the run's rewards like any other.
+    fight->combat->outcome = Outcome::Victory;
+    auralith::Transition after = fight->finish(*app);
+    auto* replace = std::get_if<auralith::Transition::Replace>(&after.value);
+    ASSERT_NE(replace, nullptr);
+    EXPECT_NE(dynamic_cast<screens::RewardsScreen*>(replace->screen.get()), nullptr);
+}
+
+TEST_F(EventScreenTest, AnUpgradeMenuIndexPastTheDeckLeavesWithoutAnUpgrade) {
+    open(naipora::Run::create(11, Region::Espana, 0));
+    EventScreen& s = event_screen("reflotar-2009");
+    activate(s.menu, "o-contestar");
+    activate(s.menu, "seguir");
+    ASSERT_EQ(s.phase, EventPhase::Mejorar);
+    const std::vector<DeckCard> deck = held().deck;
+    s.menu.items[0].id = "u" + std::to_string(deck.size());
+    sounds();
+    activate(s.menu, s.menu.items[0].id);
+    EXPECT_EQ(held().deck, deck);
+    EXPECT_THAT(sounds(), ::testing::Not(::testing::Contains(std::string(sounds::eventos::CARTA_MEJORAR))));
+    EXPECT_EQ(top_as<EventScreen>(), nullptr) << "left as with \"nada\"";
+    EXPECT_EQ(held().state, RunState::Map);
 }
 
 TEST_F(EventScreenTest, AnUpgradeWithNothingToUpgradeLeavesTheRoomInOneWrite) {

@@ -144,5 +144,21 @@ TEST_F(ShopTest, ARemovalAsksThenTakesTheCardOnceAndEscapeNeverLeaves) {
     EXPECT_EQ(held().state, RunState::Map);
 }
 
+TEST_F(ShopTest, ADeckCardTheTablesDoNotKnowIsNamedByItsIdAndCanBeRemoved) {
+    naipora::Run run = naipora::Run::create(2, Region::Espana, 0);
+    run.add_card("carta-perdida", false);
+    open(run);
+    ShopScreen& s = shop(stock());
+    activate(s.menu, "eliminar");
+    const std::string id = "d" + std::to_string(held().deck.size() - 1);
+    EXPECT_EQ(label(s, id), "carta-perdida");
+    activate(s.menu, id);
+    EXPECT_EQ(last_said(), "confirmar-eliminar-carta carta=carta-perdida");
+    press({Key::Enter});
+    EXPECT_TRUE(std::none_of(held().deck.begin(), held().deck.end(),
+                             [](const DeckCard& c) { return c.id == "carta-perdida"; }));
+    EXPECT_THAT(said(), ElementsAre("tienda-eliminado carta=carta-perdida", ::testing::_));
+}
+
 }  // namespace
 }  // namespace naipora::testing
