@@ -69,7 +69,7 @@ recompensa-consumible-tirar = Tirar { $consumible }
 recompensa-consumible-dejar = Dejar el nuevo aquí
 recompensa-continuar = Seguir el camino
 confirmar-saltar-recompensa = No has elegido carta. Pulsa otra vez para dejarla.
-confirmar-cancelado = Sin carta esta vez.
+confirmar-cancelado = Lo dejas pasar.
 
 ## Fichajes
 
