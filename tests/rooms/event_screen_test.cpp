@@ -191,22 +191,6 @@ TEST_F(EventScreenTest, TheTaxiArgumentIsARealFightAgainstTheDriverThatEndsThrou
     EXPECT_NE(dynamic_cast<screens::RewardsScreen*>(replace->screen.get()), nullptr);
 }
 
-TEST_F(EventScreenTest, AnUpgradeMenuIndexPastTheDeckLeavesWithoutAnUpgrade) {
-    open(naipora::Run::create(11, Region::Espana, 0));
-    EventScreen& s = event_screen("reflotar-2009");
-    activate(s.menu, "o-contestar");
-    activate(s.menu, "seguir");
-    ASSERT_EQ(s.phase, EventPhase::Mejorar);
-    const std::vector<DeckCard> deck = held().deck;
-    s.menu.items[0].id = "u" + std::to_string(deck.size());
-    sounds();
-    activate(s.menu, s.menu.items[0].id);
-    EXPECT_EQ(held().deck, deck);
-    EXPECT_THAT(sounds(), ::testing::Not(::testing::Contains(std::string(sounds::eventos::CARTA_MEJORAR))));
-    EXPECT_EQ(top_as<EventScreen>(), nullptr) << "left as with \"nada\"";
-    EXPECT_EQ(held().state, RunState::Map);
-}
-
 TEST_F(EventScreenTest, AnUpgradeWithNothingToUpgradeLeavesTheRoomInOneWrite) {
     open(naipora::Run::create(11, Region::Espana, 0));
     EventScreen& s = event_screen("reflotar-2009");
@@ -225,19 +209,38 @@ TEST_F(EventScreenTest, AnUpgradeWithNothingToUpgradeLeavesTheRoomInOneWrite) {
 
 TEST_F(EventScreenTest, AnUpgradeResultOffersTheCardsAndUpgradesTheOneChosen) {
     open(naipora::Run::create(11, Region::Espana, 0));
-    EventScreen& s = event_screen("reflotar-2009");
-    activate(s.menu, "o-contestar");
-    activate(s.menu, "seguir");
-    ASSERT_EQ(s.phase, EventPhase::Mejorar);
-    EXPECT_EQ(s.menu.title, "evento-elige-carta");
-    EXPECT_EQ(s.menu.items.back().id, "nada");
-    said();
-    sounds();
-    activate(s.menu, "u1");
-    EXPECT_TRUE(held().deck[1].upgraded);
-    EXPECT_THAT(sounds(), ::testing::Contains(std::string(sounds::eventos::CARTA_MEJORAR)));
-    EXPECT_THAT(said(), ::testing::Contains(StartsWith("evento-mejoras-carta carta=")));
-    EXPECT_EQ(top_as<EventScreen>(), nullptr);
+    // A chosen card is upgraded; an index past the deck leaves as "nada" does.
+    for (const bool past_the_deck : {false, true}) {
+        SCOPED_TRACE(past_the_deck);
+        EventScreen& s = event_screen("reflotar-2009");
+        activate(s.menu, "o-contestar");
+        activate(s.menu, "seguir");
+        ASSERT_EQ(s.phase, EventPhase::Mejorar);
+        EXPECT_EQ(s.menu.title, "evento-elige-carta");
+        EXPECT_EQ(s.menu.items.back().id, "nada");
+        std::vector<DeckCard> deck = held().deck;
+        std::string id = "u1";
+        if (past_the_deck) {
+            id = "u" + std::to_string(deck.size());
+            s.menu.items[0].id = id;
+        } else {
+            deck[1].upgraded = true;
+        }
+        said();
+        sounds();
+        activate(s.menu, id);
+        EXPECT_EQ(held().deck, deck);
+        const Lines heard = sounds();
+        const Lines spoken = said();
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), std::string(sounds::eventos::CARTA_MEJORAR)),
+                  past_the_deck ? 0 : 1);
+        EXPECT_EQ(std::count_if(spoken.begin(), spoken.end(),
+                                [](const std::string& line) { return line.starts_with("evento-mejoras-carta carta="); }),
+                  past_the_deck ? 0 : 1);
+        EXPECT_EQ(top_as<EventScreen>(), nullptr) << "the room is left either way";
+        EXPECT_EQ(held().state, RunState::Map);
+        held().state = RunState::InRoom;
+    }
 }
 
 TEST_F(EventScreenTest, KeysDuringTheSoundsAndInTheFrameAfterThemAreIgnored) {
