@@ -43,7 +43,7 @@ combate-enemigo-arrastrado = { $enemigo } va arrastrado y golpea a quien no quer
 
 ## Al elegir cartas
 
-combate-elige-explorar = Modo exploración: ¿juegas gratis la carta de arriba de tu mazo?
+combate-elige-explorar = Modo exploración: ¿juegas gratis la carta de arriba de tu mazo de robo?
 combate-elige-retener = ¿Qué cartas te guardas para el próximo turno?
 combate-elige-carta-mano = Elige la carta que pasa a tu mano.
 combate-elige-agotar = Elige una carta para agotar.
