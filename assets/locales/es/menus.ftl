@@ -48,9 +48,9 @@ ayuda-tienda-5 = Control más flecha arriba o abajo lee los detalles de la carta
 ayuda-tienda-6 = Control más G dice tu oro. Escape no te saca de la tienda: para irte, elige Salir.
 
 ayuda-descanso-titulo = Ayuda del descanso
-ayuda-descanso-1 = En un descanso haces una sola cosa: descansar o actualizar una carta.
+ayuda-descanso-1 = En un descanso haces una sola cosa: descansar o mejorar una carta.
 ayuda-descanso-2 = Descansar cura parte de tu vida máxima. La opción dice cuánto vas a recuperar.
-ayuda-descanso-3 = Actualizar mejora una carta de tu mazo para siempre. Elígela en la lista; Escape o Volver te devuelven sin gastar el descanso.
+ayuda-descanso-3 = Mejorar una carta la mejora para siempre. Elígela en la lista; Escape o Volver te devuelven sin gastar el descanso.
 ayuda-descanso-4 = En la lista de cartas, Control más flecha arriba o abajo compara la carta antes y después de mejorarla.
 ayuda-descanso-5 = Cuando termines, elige Continuar para volver al mapa.
 
@@ -61,7 +61,7 @@ ayuda-recompensas-3 = Fichar suma a tu mazo la carta de un enemigo vencido. Si y
 ayuda-recompensas-4 = Si tu cinturón de consumibles está lleno, puedes tirar uno para quedarte el nuevo, o dejar el nuevo donde está.
 ayuda-recompensas-5 = Tras un jefe eliges un solo premio: su carta legendaria o uno de sus accesorios.
 ayuda-recompensas-6 = Control más flecha arriba o abajo lee los detalles de la carta en la que estás. Escape vuelve de una lista a la principal.
-ayuda-recompensas-7 = Continuar vuelve al mapa, y lo que no te lleves se queda aquí. Si aún no has elegido carta, te lo pregunta antes.
+ayuda-recompensas-7 = Seguir el camino vuelve al mapa, y lo que no te lleves se queda aquí. Si aún no has elegido carta, te lo pregunta antes.
 
 ayuda-evento-titulo = Ayuda de los eventos
 ayuda-evento-1 = Un evento es una pequeña historia. Léela línea a línea con las flechas o con Intro, y al final elige qué haces.
