@@ -113,7 +113,7 @@ tesoro-resultado-2 = { $accesorio }
 ## Tienda
 
 tienda-titulo = La tienda
-tienda-saludo-1 = «¡Bienvenido! Todo está en braille, y lo que no, te lo leo».
+tienda-saludo-1 = «¡Hola! Todo está en braille, y lo que no, te lo leo».
 tienda-saludo-2 = «Pasa, pasa. Hoy tengo cosas buenas».
 tienda-saludo-3 = «Cuidado con el escalón… ah, no, que lo quitamos. Adelante».
 tienda-saludo-4 = «¿Buscas algo en concreto o vienes a curiosear?».
