@@ -34,12 +34,12 @@ consumible-robo-vacio = Tu mazo de robo está vacío.
 
 ## Notas de cualquier enemigo
 
-combate-enemigo-aturdido = { $enemigo } está aturdido y pierde el turno.
+combate-enemigo-aturdido = { $enemigo } pierde el turno por el aturdimiento.
 combate-enemigo-desaparecido = { $enemigo } sigue sin aparecer.
-combate-enemigo-silenciado = { $enemigo } está silenciado: no le sale.
+combate-enemigo-silenciado = { $enemigo } sigue en silencio: no le sale.
 combate-enemigo-inaccesible = { $enemigo } es inaccesible: no le llega nada.
 combate-enemigo-espinas = Te pinchas con { $enemigo }: { $dano } de daño.
-combate-enemigo-arrastrado = { $enemigo } va arrastrado y golpea a quien no quería.
+combate-enemigo-arrastrado = { $enemigo } va a rastras y golpea a quien no quería.
 
 ## Al elegir cartas
 
