@@ -45,12 +45,12 @@ combate-explorar-descartar = Descartar { $carta }
 
 ## Exámenes
 
-combate-examen = Examen de { $enemigo }.
+combate-examen = { $enemigo } te examina.
 combate-examen-saltar = No contestar
 
 ## Ritmo y fin de turno
 
-ritmo-aviso = ¡Ataque de ritmo de { $enemigo }! { $golpes ->
+ritmo-aviso = ¡{ $enemigo } lanza un ataque de ritmo! { $golpes ->
     [one] Un golpe
    *[other] { $golpes } golpes
 } de { $dano }. Espacio en cada toque.
