@@ -188,7 +188,8 @@ int main(int argc, char** argv) {
     const std::span<const naipora::MessageKey> numbered_lists[] = {naipora::screens::room_numbered_keys()};
 
     if (list_keys) {
-        for (const KeyUse& u : naipora::text::catalogue_keys(fixed_lists)) std::printf("%s\n", u.key.c_str());
+        for (const KeyUse& u : naipora::text::catalogue_keys(fixed_lists, regional_lists, numbered_lists))
+            std::printf("%s\n", u.key.c_str());
         return 0;
     }
 

@@ -15,6 +15,13 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$src/scripts/lsan.supp}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/naipora-catalogue-check" --keys > "$work/keys"
+# --keys lists every key the check asks for, regional and numbered ones too.
+asked=$("$build/naipora-catalogue-check" "$src/assets/locales" | sed -n 's/^es: .*, \([0-9]*\) keys asked for, .*/\1/p' || true)
+listed=$(wc -l < "$work/keys")
+if [[ "$asked" != "$listed" ]]; then
+    echo "self_test: FAIL: --keys lists $listed keys, the catalogue check asks for ${asked:-?}" >&2
+    exit 1
+fi
 
 # self_test NAME [VAR=VALUE...]: one run in $work/NAME; its exit status in $work/NAME/status.
 self_test() {
