@@ -236,9 +236,12 @@ press Escape
 finish
 played=$((SECONDS - started))
 
-python3 - "$work" <<'PY' || fail "the checks above"
-import array, json, re, sys
+python3 - "$work" "$src/scripts" <<'PY' || fail "the checks above"
+import array, json, math, sys
 work = sys.argv[1]
+sys.path.insert(0, sys.argv[2])
+sys.dont_write_bytecode = True  # nothing written into the source folder
+from spoken import spoken_texts, stray_words
 failures = []
 
 def doc(path):
@@ -262,25 +265,16 @@ if "partida" in second:
 if meta is None or meta.get("runs") != 2:
     failures.append(f"after the second start \"meta\" is {meta}, not 2 runs")
 
-def undo(text):
-    return re.sub(r"\\(.)", lambda m: {"\\": "\\", "t": "\t", "n": "\n", "r": "\r"}.get(m.group(1), m.group(0)), text)
-
-with open(f"{work}/keys", encoding="utf-8") as f:
-    keys = set(f.read().split())
 for n in (1, 2):
-    with open(f"{work}/speech{n}.txt", encoding="utf-8") as f:
-        spoken = [undo(line.rstrip("\n").split("\t", 2)[2]) for line in f if line.startswith("speak\t")]
-    for text in spoken:
-        if "{" in text:
-            failures.append(f"start {n}: a placeholder in: {text}")
-        for word in re.findall(r"[A-Za-z0-9-]+", text):
-            if word in keys:
-                failures.append(f"start {n}: the key {word} in: {text}")
+    spoken = spoken_texts(f"{work}/speech{n}.txt")
+    failures += [f"start {n}: {f}" for f in stray_words(spoken, f"{work}/keys")]
 
     samples = array.array("f")
     with open(f"{work}/capture{n}.raw", "rb") as f:
         data = f.read()
     samples.frombytes(data[: len(data) // 4 * 4])
+    if not all(map(math.isfinite, samples)):
+        failures.append(f"start {n}: the capture holds a sample that is not a number")
     peak = max(map(abs, samples), default=0.0)
     if peak >= 1.0:
         failures.append(f"start {n}: a captured sample reaches full scale ({peak})")
