@@ -38,7 +38,7 @@
 #include "announce/keys.hpp"
 #include "buffers/keys.hpp"
 #include "core/note_keys.hpp"
-#include "game_config.hpp"
+#include "game_config/game_config.hpp"
 #include "screens/combat/keys.hpp"
 #include "screens/end_screen.hpp"
 #include "screens/map/keys.hpp"
