@@ -99,4 +99,4 @@ SDL_VIDEODRIVER=offscreen AURALITH_DATA_DIR="$work/offscreen" AURALITH_RECORD="$
 measure offscreen $! "$work/offscreen/rec.json" || { cat "$work/offscreen/log"; exit 1; }
 
 mkdir -p "$work/x11"
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --x11-session "$build" "$source_dir" "$work/x11"
+"$source_dir/scripts/with_xvfb.sh" bash "$0" --x11-session "$build" "$source_dir" "$work/x11"

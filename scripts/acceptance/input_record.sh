@@ -15,7 +15,7 @@ fi
 # Re-run inside a private X server.
 if [ "${INPUT_RECORD_INNER:-}" != "1" ]; then
   export INPUT_RECORD_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$build" "$src"
+  exec "$src/scripts/with_xvfb.sh" bash "$0" "$build" "$src"
 fi
 
 work="$(mktemp -d)"

@@ -12,7 +12,7 @@ exe="$build/auralith-demo"
 
 if [ "${MENU_DEMO_INNER:-}" != "1" ]; then
   export MENU_DEMO_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  exec "$(dirname "$0")/../with_xvfb.sh" bash "$0" "$@"
 fi
 
 work="$(mktemp -d)"

@@ -22,7 +22,7 @@ tool="$build/naipora-catalogue-check"
 # Re-run inside a private X server.
 if [[ "${XVFB_PLAY_INNER:-}" != "1" ]]; then
     export XVFB_PLAY_INNER=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$build" "$src"
+    exec "$src/scripts/with_xvfb.sh" bash "$0" "$build" "$src"
 fi
 
 # In a sanitizer build, the X libraries' own leaks are not ours.
