@@ -13,6 +13,7 @@ class AbandonTest : public BotTest {
 protected:
     void SetUp() override {
         BotTest::SetUp();
+        NAIPORA_E2E_RELEASE_ONLY();
         start_game();
         wait_for_menu_music();
         new_run_from_menu();

@@ -110,6 +110,18 @@ private:
     const void* scored_fight_ = nullptr;
 };
 
+// The sanitizer build runs only the won-run and continue scripts: the rest
+// skip themselves there, keeping the CI short.
+inline bool sanitized_build() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    return false;
+#endif
+}
+#define NAIPORA_E2E_RELEASE_ONLY() \
+    if (::naipora::e2e::sanitized_build()) GTEST_SKIP() << "run in the Release build only"
+
 // The keys `naipora-catalogue-check --keys` lists.
 const std::set<std::string, std::less<>>& catalogue_keys();
 

@@ -30,8 +30,15 @@ namespace mode = screens::combat_mode;
 std::uint64_t g_pinned_clock = kPinnedClock;
 std::optional<std::uint64_t> pinned_clock_ns() { return g_pinned_clock; }
 
+// "o-*": any id with that prefix; "c#": the prefix followed by digits only.
 bool matches(const std::string& pattern, const std::string& id) {
-    if (!pattern.empty() && pattern.back() == '*') return id.starts_with(pattern.substr(0, pattern.size() - 1));
+    if (pattern.empty()) return id.empty();
+    const std::string prefix = pattern.substr(0, pattern.size() - 1);
+    if (pattern.back() == '*') return id.starts_with(prefix);
+    if (pattern.back() == '#')
+        return id.size() > prefix.size() && id.starts_with(prefix) &&
+               std::all_of(id.begin() + static_cast<std::ptrdiff_t>(prefix.size()), id.end(),
+                           [](char ch) { return ch >= '0' && ch <= '9'; });
     return id == pattern;
 }
 
@@ -141,13 +148,13 @@ bool BotTest::step() {
         return true;
     }
     if (name == "recompensas")
-        return menu_step({{"cartas", 1}, {"c*", 1}, {"accesorio", 1}, {"fichar", 1}, {"b*", 1}, {"no", 1},
+        return menu_step({{"cartas", 1}, {"c#", 1}, {"accesorio", 1}, {"fichar", 1}, {"b#", 1}, {"no", 1},
                           {"jefe", 1}, {"leyenda", 1}, {"consumible", 1}, {"dejar", 1}, {"continuar", 99}});
     if (name == "tesoro") return menu_step({{"abrir", 1}, {"salir", 99}});
     if (name == "descanso") return menu_step({{"descansar", 1}, {"salir", 99}});
     if (name == "tienda") {
         if (!plan.shop_buys) return menu_step({{"salir", 99}});
-        return menu_step({{"c*", 2}, {"eliminar", 2}, {"d0", 2}, {"salir", 99}, {"volver", 99}});
+        return menu_step({{"c#", 2}, {"eliminar", 2}, {"d0", 2}, {"salir", 99}, {"volver", 99}});
     }
     if (name == "consumibles") return menu_step({{"salir", 99}, {"volver", 99}});
     if (name == "fin") return menu_step({{"volver", 99}});
@@ -165,6 +172,7 @@ bool BotTest::menu_step(const Prefs& prefs) {
             ++used;
             const std::string id = item.id;
             const std::string before = top_name();
+            did.insert(before + ":" + id);
             choose(id);
             if (before != "mapa" && top_name() == "mapa") ++rooms_closed;
             return true;
@@ -205,6 +213,7 @@ void BotTest::map_step() {
     }
     press({Key::Enter});
     if (top_name() == "mapa") press({Key::Enter});
+    if (top_name() != "mapa") did.insert("nodo:" + std::string(NODE_KIND_NAMES[static_cast<std::size_t>(run->map.node(target).kind)]));
 }
 
 void BotTest::combat_step(screens::CombatScreen& screen) {
@@ -327,6 +336,7 @@ void BotTest::event_step() {
         return;
     }
     using screens::EventPhase;
+    if (event->puzzle_start) did.insert("puzzle:" + event->event.id);
     if (event->phase == EventPhase::Opciones) {
         if (!menu_step({{"o-*", 1}})) {
             const auto last = std::find_if(event->menu.items.rbegin(), event->menu.items.rend(),
@@ -341,7 +351,7 @@ void BotTest::event_step() {
         }
         return;
     }
-    if (!menu_step({{"seguir", 99}, {"aceptar", 99}, {"x1", 99}, {"si", 99}, {"u*", 1}, {"nada", 99}})) frame();
+    if (!menu_step({{"seguir", 99}, {"aceptar", 99}, {"x1", 99}, {"si", 99}, {"u#", 1}, {"nada", 99}})) frame();
 }
 
 }  // namespace naipora::e2e

@@ -10,6 +10,7 @@
 // run in a loop.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,9 +65,12 @@ protected:
     int rooms_closed = 0;   // rooms left back to the map
     std::vector<std::string> rooms_entered;  // top-screen names of the rooms, in order
     bool potions_opened = false;
+    // What the bot did, "screen:item" for each activation, "nodo:<kind>"
+    // for each step on the map and "puzzle:<event>" for each puzzle met.
+    std::multiset<std::string> did;
 
 private:
-    using Prefs = std::vector<std::pair<std::string, int>>;  // item pattern ("c*" a prefix), uses per visit
+    using Prefs = std::vector<std::pair<std::string, int>>;  // item pattern (see `matches`), uses per visit
     bool menu_step(const Prefs& prefs);
     void map_step();
     void combat_step(screens::CombatScreen& screen);

@@ -22,6 +22,11 @@ bool is_room(const std::string& name) {
 
 class NewRunTest : public BotTest {
 protected:
+    void SetUp() override {
+        BotTest::SetUp();
+        NAIPORA_E2E_RELEASE_ONLY();
+    }
+
     // The main menu on top with its music playing (decoded on a worker).
     void menu_with_music() {
         ASSERT_EQ(top_name(), "menu");
@@ -85,6 +90,19 @@ TEST_F(NewRunTest, FromTheMainMenuThroughTheMapToTheEndScreenAndBack) {
             expect_music_on(room, music);
     expect_fights_scored();
     expect_clean_transcript();
+
+    // Every kind of room was met on the way.
+    for (const char* kind : {"nodo:Combate", "nodo:Elite", "nodo:Jefe", "nodo:Evento", "nodo:Tienda", "nodo:Descanso",
+                             "nodo:Tesoro", "puzzle:latas", "descanso:descansar", "tesoro:abrir", "tienda:eliminar",
+                             "tienda:d0", "recompensas:fichar", "consumibles:salir"})
+        EXPECT_TRUE(did.contains(kind)) << kind;
+    // A purchase is asked first and made by the second activation.
+    EXPECT_TRUE(std::any_of(did.begin(), did.end(),
+                            [&](const std::string& d) { return d.starts_with("tienda:c") && did.count(d) >= 2; }));
+    EXPECT_FALSE(meta()["fichados"].empty());
+    // Rhythm requests answered by Space on the beat.
+    EXPECT_GT(rhythm_moves, 0);
+    EXPECT_GT(rhythm_blocks, 0);
 }
 
 TEST_F(NewRunTest, OneSeedPlayedTwiceSaysTheSameThings) {

@@ -8,7 +8,13 @@
 namespace naipora::e2e {
 namespace {
 
-class PracticeTest : public BotTest {};
+class PracticeTest : public BotTest {
+protected:
+    void SetUp() override {
+        BotTest::SetUp();
+        NAIPORA_E2E_RELEASE_ONLY();
+    }
+};
 
 TEST_F(PracticeTest, APracticeFightLeavesSaveJsonAsItWas) {
     start_game();
