@@ -4,6 +4,8 @@
 #include <auralith/storage.hpp>
 #include <auralith/wyrand.hpp>
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -15,6 +17,7 @@
 #include "audio/engine/command_channel.hpp"
 #include "game_config.hpp"
 #include "screens/combat/combat_screen.hpp"
+#include "text/spoken_words.hpp"
 
 namespace naipora::e2e {
 
@@ -166,16 +169,7 @@ void GameHarness::expect_clean_transcript() const {
     const auto& keys = catalogue_keys();
     for (const std::string& line : transcript()) {
         EXPECT_EQ(line.find('{'), std::string::npos) << line;
-        std::string word;
-        for (std::size_t i = 0; i <= line.size(); ++i) {
-            const char ch = i < line.size() ? line[i] : ' ';
-            if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '-') {
-                word += ch;
-                continue;
-            }
-            EXPECT_FALSE(keys.contains(word)) << "key " << word << " spoken in: " << line;
-            word.clear();
-        }
+        EXPECT_THAT(testing::keys_spoken(line, keys), ::testing::IsEmpty()) << line;
     }
     for (const auralith::log::Record& r : log_->records()) {
         EXPECT_EQ(r.message.find("audio: no sample named"), std::string::npos) << r.message;
