@@ -83,7 +83,7 @@ TEST_F(NewRunTest, FromTheMainMenuThroughTheMapToTheEndScreenAndBack) {
     expect_screens_in_order({"menu", "nueva-partida", "mapa", "intro", "mapa", "combate", "recompensas", "mapa",
                              "fin", "menu"});
     expect_music_on("menu", "musica/menu");
-    expect_music_on("mapa", "musica/mapa-a1");
+    for (const char* track : {"musica/mapa-a1", "musica/mapa-a2", "musica/mapa-a3"}) expect_music_on("mapa", track);
     for (const auto& [room, music] : {std::pair{"evento", "musica/evento"}, std::pair{"descanso", "musica/descanso"},
                                       std::pair{"tienda", "musica/tienda"}})
         if (std::find(rooms_entered.begin(), rooms_entered.end(), room) != rooms_entered.end())
