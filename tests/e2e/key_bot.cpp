@@ -103,7 +103,7 @@ void BotTest::new_run_from_menu() {
     if (screen == nullptr) throw std::runtime_error("the new-run screen is not on top");
     screen->clock = &pinned_clock_ns;
     auralith::MenuItem& level = screen->menu.items.front();
-    while (level.selected > 0) press({Key::ArrowLeft});
+    for (int moves = 0; moves < 16 && level.selected > 0; ++moves) press({Key::ArrowLeft});
     choose("empezar");
 }
 
@@ -174,7 +174,6 @@ bool BotTest::menu_step(const Prefs& prefs) {
             const std::string before = top_name();
             did.insert(before + ":" + id);
             choose(id);
-            if (before != "mapa" && top_name() == "mapa") ++rooms_closed;
             return true;
         }
     }

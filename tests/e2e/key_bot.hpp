@@ -62,7 +62,6 @@ protected:
     Plan plan;
     int rhythm_moves = 0;   // rhythm moves answered
     int rhythm_blocks = 0;  // hits blocked by a press on the beat
-    int rooms_closed = 0;   // rooms left back to the map
     std::vector<std::string> rooms_entered;  // top-screen names of the rooms, in order
     bool potions_opened = false;
     // What the bot did, "screen:item" for each activation, "nodo:<kind>"
