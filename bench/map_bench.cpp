@@ -16,7 +16,7 @@
 
 #include "audio/engine/command_channel.hpp"
 
-#include "game_config.hpp"
+#include "game_config/game_config.hpp"
 #include "run/run.hpp"
 #include "screens/map/map_screen.hpp"
 

@@ -24,7 +24,7 @@
 
 #include "audio/spatial/spatial.hpp"
 
-#include "game_config.hpp"
+#include "game_config/game_config.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The game's entry: the game's engine configuration, the App built from it,
 // and the main loop. No command line is read.
-#include "game_config.hpp"
-#include "self_test.hpp"
+#include "game_config/game_config.hpp"
+#include "game_config/self_test.hpp"
 
 #include <auralith/app.hpp>
 #include <auralith/fatal_error.hpp>

@@ -22,7 +22,7 @@
 
 #include "announce/announcement.hpp"
 #include "core/combat.hpp"
-#include "game_config.hpp"
+#include "game_config/game_config.hpp"
 
 namespace naipora::announce {
 

@@ -13,7 +13,7 @@
 
 #include "content/relics/relics.hpp"
 #include "core/combat.hpp"
-#include "game_config.hpp"
+#include "game_config/game_config.hpp"
 #include "run/rewards.hpp"
 #include "screens/end_screen.hpp"
 #include "screens/rooms/event_screen.hpp"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "buffers/review_buffers.hpp"
-#include "game_config.hpp"
+#include "game_config/game_config.hpp"
 #include "run/run.hpp"
 #include "sounds/sound_names.hpp"
 #include "text/cards.hpp"

@@ -30,7 +30,7 @@
 #include "announce/keys.hpp"
 #include "buffers/keys.hpp"
 #include "content/fight_helpers.hpp"
-#include "game_config.hpp"
+#include "game_config/game_config.hpp"
 #include "screens/combat/combat_screen.hpp"
 #include "screens/combat/keys.hpp"
 #include "sounds/sound_names.hpp"

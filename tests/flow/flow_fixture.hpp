@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "game_config.hpp"
+#include "game_config/game_config.hpp"
 #include "run/run.hpp"
 #include "support/headless_app.hpp"
 

@@ -5,7 +5,7 @@
 // and kills it with SIGKILL at random moments. Each time, save.json must
 // load and equal the document the uninterrupted script leaves before or
 // after one of its writes. The uninterrupted script runs first, in this
-// process, and notes the document after every write (document_writes.hpp).
+// process, and notes the document after every write (support/document_writes.hpp).
 #include <auralith/fatal_error.hpp>
 #include <auralith/storage.hpp>
 
@@ -27,7 +27,7 @@
 #include <string>
 #include <thread>
 
-#include "document_writes.hpp"
+#include "support/document_writes.hpp"
 #include "flow/run_flow.hpp"
 #include "flow_fixture.hpp"
 

@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "core/combat.hpp"
-#include "document_writes.hpp"
+#include "support/document_writes.hpp"
 #include "flow/run_flow.hpp"
 #include "flow_fixture.hpp"
 #include "run/meta.hpp"

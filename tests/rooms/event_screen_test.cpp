@@ -4,7 +4,7 @@
 // puzzle's sounds with the frame after it.
 #include <limits>
 
-#include "flow/document_writes.hpp"
+#include "support/document_writes.hpp"
 #include "rooms/room_fixture.hpp"
 #include "run/event_resolution.hpp"
 #include "screens/rooms/event_screen.hpp"

@@ -1,6 +1,6 @@
 // The rest site (what a rest heals, the upgrade's wording, one thing per
 // visit) and the treasure room (a chest with or without a relic).
-#include "flow/document_writes.hpp"
+#include "support/document_writes.hpp"
 #include "rooms/room_fixture.hpp"
 #include "screens/rooms/rest_screen.hpp"
 #include "screens/rooms/treasure_screen.hpp"

@@ -1,7 +1,7 @@
 // The rewards screen: leaving with the card choice open, refusing the cards,
 // recruiting (one offer, the limit of five, the progress record), swapping a
 // potion on a full belt, and the boss's reward with the end of the act.
-#include "flow/document_writes.hpp"
+#include "support/document_writes.hpp"
 #include "rooms/room_fixture.hpp"
 #include "run/meta.hpp"
 #include "screens/rooms/rewards_screen.hpp"

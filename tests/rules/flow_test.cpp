@@ -387,8 +387,7 @@ TEST(Choices, RetainWithRinonera) {
     EXPECT_TRUE(c.events.empty());
     c.resolve_card_choice({g});
     EXPECT_EQ(c.turn, 3u);
-    EXPECT_NE(std::find_if(c.hand.begin(), c.hand.end(), [&](const CombatCard& k) { return k.instance == g; }),
-              c.hand.end());
+    EXPECT_NE(card_in(c.hand, g), nullptr);
 }
 
 TEST(Choices, ExploreDiscardsOrPlaysFree) {

@@ -2,6 +2,7 @@
 // from level 10, and nothing in the fight's log.
 #include <gtest/gtest.h>
 
+#include "content/fight_helpers.hpp"
 #include "core/combat.hpp"
 #include "run/desesperacion.hpp"
 
@@ -9,12 +10,8 @@ namespace naipora {
 namespace {
 
 Combat elite_and_boss() {
-    CombatSetup s;
-    s.enemies = {"spam", "administrador", "jefe-cadena"};
-    s.seed = 4;
-    s.hp = s.max_hp = 70;
-    s.region = Region::Espana;
-    Combat c = Combat::create(std::move(s));
+    Combat c = testing::make_fight(
+        {.enemies = {"spam", "administrador", "jefe-cadena"}, .seed = 4, .gold = 0, .auto_rhythm = 0});
     c.set_status(FighterRef::enemy(1), Status::Fuerza, 1);
     return c;
 }

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game_config.hpp"
+#include "game_config/game_config.hpp"
 #include "support/test_support.hpp"
 
 namespace naipora {

@@ -5,7 +5,7 @@
 
 #include <auralith/log.hpp>
 
-#include "self_test.hpp"
+#include "game_config/self_test.hpp"
 #include "shell/shell_fixture.hpp"
 
 namespace naipora::testing {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "settings_migrations.hpp"
+#include "game_config/settings_migrations.hpp"
 #include "shell/shell_fixture.hpp"
 
 namespace naipora::testing {

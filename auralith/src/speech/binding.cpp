@@ -1,5 +1,6 @@
 #include "speech/binding.hpp"
 
+#include <auralith/enum_rows.hpp>
 #include <auralith/log.hpp>
 #include <auralith/unicode.hpp>
 #include <auralith/utf8.hpp>
@@ -55,22 +56,42 @@ constexpr std::array<std::optional<SpeechErrorKind>, 24> kStatusTable{
     K::LibraryLoadFailed, K::LibraryInvalid,   K::IncompatibleAbi,
 };
 
-constexpr std::array<const char*, 23> kErrorNames{
-    "NotInitialized",     "InvalidParam",        "NotImplemented",
-    "NoVoices",           "VoiceNotFound",       "SpeakFailure",
-    "MemoryFailure",      "RangeOutOfBounds",    "Internal",
-    "NotSpeaking",        "NotPaused",           "AlreadyPaused",
-    "InvalidUtf8",        "InvalidOperation",    "AlreadyInitialized",
-    "BackendNotAvailable", "Unknown",            "InvalidAudioFormat",
-    "InternalBackendLimitExceeded", "BackendEnteredUndefinedState", "LibraryLoadFailed",
-    "LibraryInvalid",     "IncompatibleAbi",
+struct ErrorRow {
+    SpeechErrorKind kind;
+    const char* name;
 };
+constexpr ErrorRow kErrorRows[] = {
+    {K::NotInitialized, "NotInitialized"},
+    {K::InvalidParam, "InvalidParam"},
+    {K::NotImplemented, "NotImplemented"},
+    {K::NoVoices, "NoVoices"},
+    {K::VoiceNotFound, "VoiceNotFound"},
+    {K::SpeakFailure, "SpeakFailure"},
+    {K::MemoryFailure, "MemoryFailure"},
+    {K::RangeOutOfBounds, "RangeOutOfBounds"},
+    {K::Internal, "Internal"},
+    {K::NotSpeaking, "NotSpeaking"},
+    {K::NotPaused, "NotPaused"},
+    {K::AlreadyPaused, "AlreadyPaused"},
+    {K::InvalidUtf8, "InvalidUtf8"},
+    {K::InvalidOperation, "InvalidOperation"},
+    {K::AlreadyInitialized, "AlreadyInitialized"},
+    {K::BackendNotAvailable, "BackendNotAvailable"},
+    {K::Unknown, "Unknown"},
+    {K::InvalidAudioFormat, "InvalidAudioFormat"},
+    {K::InternalBackendLimitExceeded, "InternalBackendLimitExceeded"},
+    {K::BackendEnteredUndefinedState, "BackendEnteredUndefinedState"},
+    {K::LibraryLoadFailed, "LibraryLoadFailed"},
+    {K::LibraryInvalid, "LibraryInvalid"},
+    {K::IncompatibleAbi, "IncompatibleAbi"},
+};
+static_assert(rows_in_order(kErrorRows, static_cast<std::size_t>(K::IncompatibleAbi) + 1, &ErrorRow::kind));
 
 }  // namespace
 
 std::string error_name(const SpeechError& error) {
     if (error.kind == SpeechErrorKind::Unknown) return "Unknown(" + std::to_string(error.code) + ")";
-    return kErrorNames[static_cast<std::size_t>(error.kind)];
+    return kErrorRows[static_cast<std::size_t>(error.kind)].name;
 }
 
 std::optional<SpeechError> error_from_status(std::int32_t status) {

@@ -36,7 +36,7 @@
 #include "buffers/review_buffers.hpp"
 #include "core/combat.hpp"
 #include "core/combat_setup.hpp"
-#include "game_config.hpp"
+#include "game_config/game_config.hpp"
 #include "music/combat_music.hpp"
 #include "text/lookup.hpp"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game_config.hpp"
+#include "game_config/game_config.hpp"
 
 namespace naipora::menu {
 

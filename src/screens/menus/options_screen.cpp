@@ -2,7 +2,7 @@
 
 #include <auralith/app.hpp>
 
-#include "game_config.hpp"
+#include "game_config/game_config.hpp"
 #include "sounds/sound_names.hpp"
 
 namespace naipora::menu {

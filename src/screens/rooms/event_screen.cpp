@@ -11,7 +11,7 @@
 
 #include "core/combat.hpp"
 #include "flow/run_flow.hpp"
-#include "game_config.hpp"
+#include "game_config/game_config.hpp"
 #include "run/run.hpp"
 #include "screens/combat/combat_screen.hpp"
 #include "screens/menus/help_screen.hpp"

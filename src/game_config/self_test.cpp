@@ -1,4 +1,4 @@
-#include "self_test.hpp"
+#include "game_config/self_test.hpp"
 
 #include <auralith/app.hpp>
 #include <auralith/json_text.hpp>

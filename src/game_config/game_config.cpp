@@ -1,4 +1,4 @@
-#include "game_config.hpp"
+#include "game_config/game_config.hpp"
 
 #include <auralith/app.hpp>
 
@@ -6,8 +6,8 @@
 #include <string>
 
 #include "screens/menus/main_menu.hpp"
-#include "self_test.hpp"
-#include "settings_migrations.hpp"
+#include "game_config/self_test.hpp"
+#include "game_config/settings_migrations.hpp"
 
 namespace naipora {
 

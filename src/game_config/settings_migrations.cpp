@@ -1,4 +1,4 @@
-#include "settings_migrations.hpp"
+#include "game_config/settings_migrations.hpp"
 
 #include <auralith/app.hpp>
 #include <auralith/storage.hpp>
