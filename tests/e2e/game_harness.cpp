@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "audio/engine/command_channel.hpp"
-#include "game_config.hpp"
+#include "game_config/game_config.hpp"
 #include "screens/combat/combat_screen.hpp"
 #include "text/spoken_words.hpp"
 
