@@ -11,7 +11,7 @@ packages=(
   libmysofa-dev libfftw3-dev libkissfft-dev libconcurrentqueue-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool speech-dispatcher speech-dispatcher-espeak-ng espeak-ng sox
+  xvfb xauth xdotool speech-dispatcher speech-dispatcher-espeak-ng espeak-ng sox python3
 )
 
 missing=()

@@ -9,17 +9,26 @@
 // It reports the optional texts it found (flavour, numbered phrases,
 // overrides) and the messages no list asks for. With --keys it only prints
 // every key it checks, one a line (a numbered family as its base key).
+// With --text KEY [name=value]... it prints the message as the game would
+// speak it, from the catalogues the game finds and in the language it picks
+// (AURALITH_LANG, else the system's); a value that reads whole as a number
+// is passed as a number. Acceptance scripts wait on texts read this way.
 // A developer tool; not shipped.
+#include <auralith/i18n.hpp>
+#include <auralith/storage.hpp>
 #include <auralith/utf8.hpp>
 
 #include "i18n/fluent_syntax.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -29,6 +38,7 @@
 #include "announce/keys.hpp"
 #include "buffers/keys.hpp"
 #include "core/note_keys.hpp"
+#include "game_config/game_config.hpp"
 #include "screens/combat/keys.hpp"
 #include "screens/end_screen.hpp"
 #include "screens/map/keys.hpp"
@@ -37,6 +47,7 @@
 #include "screens/rooms/room_keys.hpp"
 #include "text/catalogue_keys.hpp"
 #include "text/keys.hpp"
+#include "text/lookup.hpp"
 
 namespace {
 
@@ -162,12 +173,51 @@ std::string_view numbered_base(std::string_view key) {
     return key.substr(0, dash);
 }
 
+// One "name=value" argument of --text; nothing when it has no name.
+std::optional<auralith::TrArg> text_argument(std::string_view arg) {
+    const auto eq = arg.find('=');
+    if (eq == std::string_view::npos || eq == 0) return std::nullopt;
+    const std::string name(arg.substr(0, eq));
+    const std::string_view value = arg.substr(eq + 1);
+    double number = 0.0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (!value.empty() && ec == std::errc() && end == value.data() + value.size()) return auralith::TrArg(name, number);
+    return auralith::TrArg(name, value);
+}
+
+// --text KEY [name=value]...: the message resolved as the game resolves it.
+int print_text(std::span<char*> args) {
+    std::vector<auralith::TrArg> values;
+    for (const char* a : args.subspan(1)) {
+        auto arg = text_argument(a);
+        if (!arg || !auralith::utf8_valid(a)) {
+            std::fprintf(stderr, "naipora-catalogue-check: --text takes name=value arguments, not '%s'\n", a);
+            return 2;
+        }
+        values.push_back(std::move(*arg));
+    }
+    const auralith::EngineConfig config = naipora::game_config();
+    auralith::I18n i18n =
+        auralith::I18n::load(auralith::app::find_assets_dir(config.assets_fallback) / "locales", config.default_language);
+    const char* forced = std::getenv("AURALITH_LANG");
+    if (forced == nullptr || *forced == '\0' || !i18n.set_language(forced)) (void)i18n.set_language(i18n.system_language());
+    const std::string_view key = args.front();
+    if (!i18n.has(key)) {
+        std::fprintf(stderr, "naipora-catalogue-check: no message %.*s\n", static_cast<int>(key.size()), key.data());
+        return 1;
+    }
+    std::printf("%s\n", naipora::text::tr(i18n, key, values).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::span<char*> args(argv, static_cast<std::size_t>(argc));
+    if (argc >= 3 && std::string_view(argv[1]) == "--text") return print_text(args.subspan(2));
     const bool list_keys = argc == 2 && std::string_view(argv[1]) == "--keys";
     if (argc != 2) {
-        std::fprintf(stderr, "usage: naipora-catalogue-check LOCALES_DIR | --keys\n");
+        std::fprintf(stderr, "usage: naipora-catalogue-check LOCALES_DIR | --keys | --text KEY [name=value]...\n");
         return 2;
     }
     // The fixed keys of each module that words something; a module that asks
@@ -188,7 +238,8 @@ int main(int argc, char** argv) {
     const std::span<const naipora::MessageKey> numbered_lists[] = {naipora::screens::room_numbered_keys()};
 
     if (list_keys) {
-        for (const KeyUse& u : naipora::text::catalogue_keys(fixed_lists)) std::printf("%s\n", u.key.c_str());
+        for (const KeyUse& u : naipora::text::catalogue_keys(fixed_lists, regional_lists, numbered_lists))
+            std::printf("%s\n", u.key.c_str());
         return 0;
     }
 

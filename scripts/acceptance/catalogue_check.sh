@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The shipped Spanish catalogue holds every text the code asks for, and the
 # check fails on copies of it with a key removed, a key defined twice, an
-# argument no caller passes and a regional card name.
+# argument no caller passes and a regional card name; --text resolves a
+# message with text and number arguments from the assets it is pointed at.
 # Usage: catalogue_check.sh <build dir> <source dir>
 set -euo pipefail
 build="$1"
@@ -51,4 +52,23 @@ copy regional
 printf '\n%s-es-ES = Toque de aquí\n' "$key" >> "$copied"
 fails regional "card names carry no regional override"
 
-echo "catalogue_check: the shipped catalogue passes; the four broken copies fail"
+# --text: a number argument selects as a number, a text one reads as it is.
+mkdir -p "$tmp/assets/locales/es"
+cat > "$tmp/assets/locales/es/prueba.ftl" <<'FTL'
+prueba = { $quien } tiene { $n ->
+    [one] una carta
+   *[other] { $n } cartas
+}.
+FTL
+said="$(AURALITH_ASSETS="$tmp/assets" "$tool" --text prueba quien=Zumbillo=1 n=1)"
+[ "$said" = "Zumbillo=1 tiene una carta." ] || { echo "catalogue_check: --text said '$said'" >&2; exit 1; }
+said="$(AURALITH_ASSETS="$tmp/assets" "$tool" --text prueba quien=3x n=12)"
+[ "$said" = "3x tiene 12 cartas." ] || { echo "catalogue_check: --text said '$said'" >&2; exit 1; }
+status=0
+AURALITH_ASSETS="$tmp/assets" "$tool" --text ausente > /dev/null 2>&1 || status=$?
+[ "$status" = 1 ] || { echo "catalogue_check: --text of a missing message exited $status, not 1" >&2; exit 1; }
+status=0
+AURALITH_ASSETS="$tmp/assets" "$tool" --text prueba =1 > /dev/null 2>&1 || status=$?
+[ "$status" = 2 ] || { echo "catalogue_check: --text with an argument without a name exited $status, not 2" >&2; exit 1; }
+
+echo "catalogue_check: the shipped catalogue passes; the four broken copies fail; --text resolves"

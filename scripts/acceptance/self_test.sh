@@ -15,6 +15,13 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$src/scripts/lsan.supp}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/naipora-catalogue-check" --keys > "$work/keys"
+# --keys lists every key the check asks for, regional and numbered ones too.
+asked=$("$build/naipora-catalogue-check" "$src/assets/locales" | sed -n 's/^es: .*, \([0-9]*\) keys asked for, .*/\1/p' || true)
+listed=$(wc -l < "$work/keys")
+if [[ "$asked" != "$listed" ]]; then
+    echo "self_test: FAIL: --keys lists $listed keys, the catalogue check asks for ${asked:-?}" >&2
+    exit 1
+fi
 
 # self_test NAME [VAR=VALUE...]: one run in $work/NAME; its exit status in $work/NAME/status.
 self_test() {
@@ -35,9 +42,12 @@ self_test spoken NAIPORA_AUTOPRUEBA_VOZ= &
 self_test unwritable NAIPORA_AUTOPRUEBA="$work/missing/report.txt" &
 wait
 
-python3 - "$work" <<'PY'
-import json, re, sys
+python3 - "$work" "$src/scripts" <<'PY'
+import json, os, re, sys
 work = sys.argv[1]
+sys.path.insert(0, sys.argv[2])
+sys.dont_write_bytecode = True  # nothing written into the source folder
+from spoken import spoken_texts, stray_words
 failures = []
 
 def read(path):
@@ -84,21 +94,12 @@ doc = json.loads(read(f"{work}/muted/data/save.json") or "{}")
 if doc.get("settings", {}).get("volume-master") != 1.0:
     failures.append(f"muted: volume-master in save.json is {doc.get('settings', {}).get('volume-master')}")
 
-def undo(text):
-    return re.sub(r"\\(.)", lambda m: {"\\": "\\", "t": "\t", "n": "\n", "r": "\r"}.get(m.group(1), m.group(0)), text)
-
 last = check_report("spoken")
-spoken = [undo(line.split("\t", 2)[2]) for line in (read(f"{work}/spoken/speech.txt") or "").splitlines()
-          if line.startswith("speak\t")]
+speech = f"{work}/spoken/speech.txt"
+spoken = spoken_texts(speech) if os.path.exists(speech) else []
 if spoken[-len(last):] != last or not last:
     failures.append(f"spoken: the speech file ends {spoken[-len(last):]}, the report {last}")
-keys = set(read(f"{work}/keys").split())
-for text in spoken:
-    if "{" in text:
-        failures.append(f"spoken: a placeholder in: {text}")
-    for word in re.findall(r"[A-Za-z0-9-]+", text):
-        if word in keys:
-            failures.append(f"spoken: the key {word} in: {text}")
+failures += [f"spoken: {f}" for f in stray_words(spoken, f"{work}/keys")]
 
 if status("unwritable") != 1:
     failures.append(f"unwritable: exit status {status('unwritable')}, not 1")

@@ -1,8 +1,12 @@
 // The sound list: entries without a text or a sound are left out and the
-// rest keep consecutive ids; an entry plays its own sound on "sfx".
+// rest keep consecutive ids; an entry plays its own sound on "sfx"; the
+// shipped catalogue and sound set offer the whole list.
 #include <auralith/screens/sound_menu_screen.hpp>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "menus_fixture.hpp"
 #include "screens/menus/sounds_screen.hpp"
@@ -68,6 +72,34 @@ TEST_F(SoundsList, AnEntryPlaysItsOwnSoundOnTheEffectsBus) {
     // A sound the library lacks starts nothing and hands back no voice.
     EXPECT_TRUE(menu::sound_item(*app, combate::TURNO_INICIO).empty());
     EXPECT_TRUE(plays().empty());
+}
+
+// The game's own catalogue names every entry, and each sound is one the
+// build generates, so a player hears all sixteen.
+TEST_F(SoundsList, ShippedCatalogueAndSoundSetOfferTheWholeList) {
+    app.reset();
+    env.set("AURALITH_LANG", "es");
+    std::filesystem::remove_all(root / "assets" / "locales");
+    std::filesystem::create_directory_symlink(std::filesystem::path(NAIPORA_SOURCE_DIR) / "assets" / "locales", root / "assets" / "locales");
+    std::vector<std::string_view> names;
+    for (const menu::SoundEntry& entry : menu::SOUND_LIST) {
+        EXPECT_NE(std::find(sounds::all_names().begin(), sounds::all_names().end(), entry.sound),
+                  sounds::all_names().end())
+            << entry.sound;
+        names.push_back(entry.sound);
+    }
+    for (const std::string_view name : names) sound_files({name});
+    start();
+
+    const auto screen = menu::sounds_screen(*app);
+    ASSERT_EQ(screen->items.size(), menu::SOUND_LIST.size());
+    EXPECT_EQ(screen->menu.title, app->i18n.tr("menu-aprender-sonidos"));
+    for (std::size_t i = 0; i < menu::SOUND_LIST.size(); ++i) {
+        const std::string key(menu::SOUND_LIST[i].label_key);
+        EXPECT_EQ(screen->menu.items[i].id, std::to_string(i));
+        EXPECT_EQ(screen->menu.items[i].label, app->i18n.tr(key));
+        EXPECT_NE(screen->menu.items[i].label, key);
+    }
 }
 
 }  // namespace

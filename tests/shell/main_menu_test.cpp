@@ -9,9 +9,11 @@
 #include <set>
 #include <thread>
 
+#include "flow/flow_fixture.hpp"
 #include "flow/run_flow.hpp"
 #include "screens/map/map_screen.hpp"
 #include "screens/menus/main_menu.hpp"
+#include "screens/rooms/shop_screen.hpp"
 #include "shell/shell_fixture.hpp"
 
 namespace naipora::testing {
@@ -88,6 +90,27 @@ TEST_F(MainMenuTest, ContinuarOpensTheMapAtTheOpenRoomOrSaysThereIsNoRun) {
         EXPECT_FALSE(map->intro_pending);
         EXPECT_NE(app->try_state<naipora::Run>(), nullptr);
     }
+}
+
+TEST_F(MainMenuTest, ContinuarAfterClosingInsideARoomEntersTheSameRoomAgain) {
+    run::start_new_run(*app, 777, 0);
+    const std::uint64_t node = place_for_kind(app->state_mut<naipora::Run>(), NodeKind::Tienda);
+    app->push_screen(run::travel_to(*app, node));
+    auto* shop = dynamic_cast<screens::ShopScreen*>(app->screens.back().get());
+    ASSERT_NE(shop, nullptr);
+    const ShopStock stock = shop->stock;
+    app.reset();  // the program closed inside the shop
+
+    start_game();
+    ASSERT_EQ(main_menu_screen().menu.cursor, 0u);
+    press({Key::Enter});  // "continuar": the map, which enters the node
+    idle();
+    ASSERT_EQ(app->screens.size(), 3u);
+    EXPECT_EQ(app->screens[1]->name(), "mapa");
+    auto* again = dynamic_cast<screens::ShopScreen*>(app->screens.back().get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->stock, stock);
+    EXPECT_EQ(app->state<naipora::Run>().pos, node);
 }
 
 TEST_F(MainMenuTest, BackFromTheOptionsReturnsToContinuarAndRestartsTheMusic) {

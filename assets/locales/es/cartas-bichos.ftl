@@ -121,7 +121,7 @@ carta-bicho-perro-suelto-resumen = 4 golpes de ritmo.
 carta-bicho-perro-suelto-efecto = Ritmo: pulsa 4 veces al compás. Cada golpe hace { $dano } de daño, { $extra } más si es a tiempo.
 
 carta-bicho-gps-nombre = Recalculando ruta
-carta-bicho-gps-resumen = Tu descarte vuelve al mazo; roba { $n }.
+carta-bicho-gps-resumen = Tu descarte vuelve al mazo de robo; roba { $n }.
 carta-bicho-gps-efecto = Tu descarte vuelve al mazo de robo, lo barajas y robas { $n } cartas.
 
 carta-bicho-experto-nombre = Corrección de experto
@@ -159,7 +159,7 @@ carta-bicho-ponente-efecto = Todos los enemigos ganan { $burocracia } de Burocra
 
 carta-bicho-startup-nombre = Ronda de inversión
 carta-bicho-startup-resumen = { $fuerza } de Fuerza; pagas hasta { $oro } de oro.
-carta-bicho-startup-efecto = Ganas { $fuerza } de Fuerza. Pagas { $oro } de oro, o el que tengas.
+carta-bicho-startup-efecto = Ganas { $fuerza } de Fuerza. Pagas { $oro } de oro, o lo que tengas.
 
 carta-bicho-networking-nombre = Tarjeta de visita
 carta-bicho-networking-resumen = Un ataque al azar, gratis.

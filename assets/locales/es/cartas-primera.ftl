@@ -88,8 +88,8 @@ carta-baston-plegable-efecto = Ganas { $bloqueo } de bloqueo. Retener.
 carta-baston-plegable-sabor = Cuatro tramos, un elástico y mucho carácter.
 
 carta-navegar-encabezados-nombre = Navegar por encabezados
-carta-navegar-encabezados-resumen = Coge un ataque de tu mazo.
-carta-navegar-encabezados-efecto = Eliges una carta de ataque de tu mazo de robo y pasa a tu mano.
+carta-navegar-encabezados-resumen = Coge un ataque de tu mazo de robo.
+carta-navegar-encabezados-efecto = Eliges una carta de ataque de tu mazo de robo y la pasas a tu mano.
 carta-navegar-encabezados-sabor = Pulsa hache hasta llegar a lo que buscas.
 
 carta-etiquetar-boton-nombre = Etiquetar el botón
@@ -107,7 +107,7 @@ carta-perro-guia-efecto = Ganas { $bloqueo } de bloqueo y dejas de ir Arrastrado
 carta-perro-guia-sabor = No lo toques: está trabajando.
 
 carta-videollamada-auxilio-nombre = Videollamada de auxilio
-carta-videollamada-auxilio-resumen = Mira { $n } cartas de tu mazo y coge una.
+carta-videollamada-auxilio-resumen = Mira { $n } cartas de tu mazo de robo y coge una.
 carta-videollamada-auxilio-efecto = Miras las { $n } primeras cartas de tu mazo de robo y pasas una a tu mano.
 carta-videollamada-auxilio-sabor = —Un poco a la izquierda. No, tu otra izquierda.
 
@@ -119,7 +119,7 @@ carta-silenciar-grupo-sabor = Silenciar durante un año. Confirmar.
 carta-reiniciar-lector-nombre = Reiniciar el lector
 carta-reiniciar-lector-resumen = Mano nueva y saturación a cero.
 carta-reiniciar-lector-efecto = Descartas tu mano y robas otras tantas cartas. Tu saturación baja a 0. Agotar.
-carta-reiniciar-lector-sabor = ¿Lo has probado a apagar y encender?
+carta-reiniciar-lector-sabor = ¿Has probado a apagarlo y encenderlo?
 
 ## Poderes
 

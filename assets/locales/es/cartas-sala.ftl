@@ -66,7 +66,7 @@ carta-echa-chiste-efecto = Todos los enemigos ganan { $debil } de Débil. Tu sat
 carta-echa-chiste-sabor = ¿Sabes por qué el bastón nunca se pierde? Porque siempre va de punta.
 
 carta-estado-presumir-nombre = Estado para presumir
-carta-estado-presumir-resumen = Si nadie tiene más vida que tú, 1 de energía.
+carta-estado-presumir-resumen = Si tienes más vida que cualquier enemigo, 1 de energía.
 carta-estado-presumir-efecto = { $robar ->
     [0] Si ningún enemigo tiene tanta vida como tú, ganas 1 de energía.
    *[other] Si ningún enemigo tiene tanta vida como tú, ganas 1 de energía. Después robas { $robar }.
@@ -75,7 +75,7 @@ carta-estado-presumir-efecto = { $robar ->
 carta-inscribirte-torneo-nombre = Inscribirte en el torneo
 carta-inscribirte-torneo-resumen = { $fuerza } de Fuerza; oro si ganas pronto.
 carta-inscribirte-torneo-efecto = Ganas { $fuerza } de Fuerza. Si ganas el combate antes del sexto turno, te llevas { $oro } de oro.
-carta-inscribirte-torneo-sabor = Torneo de dominó adaptado. Vas a por todas.
+carta-inscribirte-torneo-sabor = Torneo de dominó adaptado. Vas con todo.
 
 carta-ban-temporal-nombre = Ban temporal
 carta-ban-temporal-resumen = El enemigo desaparece { $turnos } turnos.
@@ -100,6 +100,6 @@ carta-beta-cerrada-efecto = { $n ->
 }
 
 carta-radio-sala-nombre = Radio de la sala
-carta-radio-sala-resumen = Cada turno baja 1 de saturación y das bloqueo.
+carta-radio-sala-resumen = Cada turno baja 1 de saturación y ganas bloqueo.
 carta-radio-sala-efecto = Poder. Al empezar cada turno tu saturación baja 1 y ganas { $bloqueo } de bloqueo por cada enemigo en pie.
 carta-radio-sala-sabor = La radio de siempre, bajita, de fondo.

@@ -178,7 +178,7 @@ carta-rutina-siempre-efecto = { $energia ->
 
 carta-modo-exploracion-nombre = Modo exploración
 carta-modo-exploracion-resumen = Cada turno puedes jugar gratis la carta de arriba.
-carta-modo-exploracion-efecto = Poder. Al empezar cada turno oyes la carta de arriba de tu mazo: la juegas gratis o la descartas.
+carta-modo-exploracion-efecto = Poder. Al empezar cada turno oyes la carta de arriba de tu mazo de robo: la juegas gratis o la descartas.
 
 carta-comunidad-nombre = Comunidad
 carta-comunidad-resumen = Cada turno, un Consejo del grupo.

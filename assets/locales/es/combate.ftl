@@ -45,12 +45,12 @@ combate-explorar-descartar = Descartar { $carta }
 
 ## Exámenes
 
-combate-examen = Examen de { $enemigo }.
+combate-examen = { $enemigo } te examina.
 combate-examen-saltar = No contestar
 
 ## Ritmo y fin de turno
 
-ritmo-aviso = ¡Ataque de ritmo de { $enemigo }! { $golpes ->
+ritmo-aviso = ¡{ $enemigo } lanza un ataque de ritmo! { $golpes ->
     [one] Un golpe
    *[other] { $golpes } golpes
 } de { $dano }. Espacio en cada toque.
@@ -82,9 +82,9 @@ ayuda-combate-7 = Control más H, tu vida. Control más B, tu bloqueo. Control m
 ayuda-combate-8 = Control más P, tus estados y poderes. Control más I, lo que van a hacer los enemigos. Control más N, el jefe de este acto. Control más R, tus accesorios.
 ayuda-combate-9 = Control más L repite lo último que se ha dicho.
 ayuda-combate-10 = Alt más I, el daño que te llega y cuánto pasa tu bloqueo.
-ayuda-combate-11 = Alt más A, tu pila de robo por orden alfabético. Alt más S, el descarte. Alt más F, las agotadas. Alt más H, tu mano. Alt más C, tus consumibles. Alt más D, todas las cartas del combate.
+ayuda-combate-11 = Alt más A, tu mazo de robo por orden alfabético. Alt más S, el descarte. Alt más F, las agotadas. Alt más H, tu mano. Alt más C, tus consumibles. Alt más D, todas las cartas del combate.
 ayuda-combate-12 = Los números del 1 al 0 dicen la vida y el bloqueo del enemigo vivo en ese puesto. Con Mayúsculas, lo que va a hacer. Con Alt, sus estados.
-ayuda-combate-13 = A, S, D, F y T abren en una lista la pila de robo, el descarte, todas las cartas, las agotadas y tus accesorios, para leerlas línea a línea. Escape cierra la lista.
+ayuda-combate-13 = A, S, D, F y T abren en una lista el mazo de robo, el descarte, todas las cartas, las agotadas y tus accesorios, para leerlas línea a línea. Escape cierra la lista.
 ayuda-combate-14 = Control más flecha izquierda o derecha cambia de panel de repaso: detalle, mano, enemigos, tú, estados, registro, diálogo, entorno y las pilas. Control más flecha arriba o abajo lo recorre.
 ayuda-combate-15 = Al elegir cartas, Intro marca o desmarca cada una y Hecho confirma. En un examen, elige la respuesta con Intro.
 ayuda-combate-16 = En un ataque de ritmo suenan dos toques de cuenta y luego un toque de bastón por golpe. Pulsa Espacio justo en cada toque para bloquear el golpe.

@@ -3,8 +3,8 @@
 consumible-etiqueta = { $nombre }: { $efecto }
 consumible-rareza-c = Común
 consumible-rareza-p = Poco común
-consumible-rareza-r = Rara
-consumible-uso-pasivo = Actúa sola cuando hace falta
+consumible-rareza-r = Raro
+consumible-uso-pasivo = Actúa solo cuando hace falta
 consumible-uso-siempre = Se usa en combate o en el mapa
 consumible-uso-combate = Solo se usa en combate
 
@@ -34,7 +34,7 @@ consumible-estres-menos-efecto = { $n ->
    *[other] Tu saturación baja { $saturacion } y robas { $n } cartas.
 }
 consumible-ruido-fuera-nombre = Filtro antispam
-consumible-ruido-fuera-efecto = Agotas todas las cartas de Ruido de tu mano, tu mazo y tu descarte.
+consumible-ruido-fuera-efecto = Agotas todas las cartas de Ruido de tu mano, tu mazo de robo y tu descarte.
 consumible-curar-nombre = Caldo casero
 consumible-curar-efecto = Recuperas { $vida } de vida.
 consumible-curar-sabor = Como el de casa, porque es de casa.
@@ -74,7 +74,7 @@ consumible-fuerza-temporal-efecto = Ganas { $fuerza } de Fuerza temporal.
 consumible-publico-nombre = Público atento
 consumible-publico-efecto = Oyes las intenciones de todos los enemigos y la siguiente de cada uno. Todos ganan { $debil } de Débil.
 consumible-llamada-nombre = Llamada a un amigo
-consumible-llamada-efecto = Miras las { $n } primeras cartas de tu mazo y pasas una a tu mano.
+consumible-llamada-efecto = Miras las { $n } primeras cartas de tu mazo de robo y pasas una a tu mano.
 consumible-ruido-a-bloqueo-nombre = Cascos con cancelación de ruido
 consumible-ruido-a-bloqueo-efecto = Agotas el Ruido de tu mano y tu descarte. Ganas { $bloqueo } de bloqueo por cada carta.
 consumible-ruido-a-energia-nombre = Reciclaje de ruido

@@ -42,7 +42,7 @@ enemigo-bastonero-desc = Otro usuario de bastón que quiere enseñarte cómo se 
 enemigo-bastonero-aparece = Se oye un bastón que barre la acera con mucho estilo.
 enemigo-bastonero-muerte = El Bastonero pliega su bastón y se retira.
 enemigo-bastonero-accion-barrido = Barrido al compás
-enemigo-bastonero-accion-paso = Marcar el paso, { $bloqueo } de bloqueo y más fuerza
+enemigo-bastonero-accion-paso = Marcar el paso, { $bloqueo } de bloqueo y más Fuerza
 enemigo-bastonero-accion-barrido-frase-1 = Mira, así: izquierda, derecha, izquierda.
 enemigo-bastonero-accion-barrido-frase-2 = Más ritmo, que se te ve muy verde.
 enemigo-bastonero-accion-paso-frase-1 = La técnica es lo primero.
@@ -115,13 +115,13 @@ enemigo-terraza-espinas = Te clavas una silla: { $dano } de daño.
 ## El Aeropuerto
 
 enemigo-aeropuerto-nombre = El Aeropuerto
-enemigo-aeropuerto-desc = Un servicio de asistencia que te sienta en una silla de ruedas sin que camines mal, y te pone en un pedestal.
+enemigo-aeropuerto-desc = Un servicio de asistencia que te sienta en una silla de ruedas aunque camines perfectamente, y te pone en un pedestal.
 enemigo-aeropuerto-aparece = Por megafonía: «Pasajero con asistencia, no se mueva».
 enemigo-aeropuerto-muerte = El Aeropuerto cierra por hoy. Tu vuelo sale a tiempo.
 enemigo-aeropuerto-accion-silla = Silla de ruedas: no podrás atacar
 enemigo-aeropuerto-accion-carril = Carril equivocado, { $dano } de daño
 enemigo-aeropuerto-accion-formulario = Formulario de asistencia, { $dano } de daño y { $saturacion } de saturación
-enemigo-aeropuerto-accion-puerta = Cambio de puerta: tu descarte vuelve al mazo
+enemigo-aeropuerto-accion-puerta = Cambio de puerta: tu descarte vuelve al mazo de robo
 enemigo-aeropuerto-accion-silla-frase-1 = Siéntese, es por su seguridad.
 enemigo-aeropuerto-accion-puerta-frase-1 = Su vuelo ha cambiado de puerta. Otra vez.
 enemigo-aeropuerto-inmovilizado = Te sientan en la silla: este turno no puedes atacar.
@@ -149,7 +149,7 @@ enemigo-perro-suelto-desc = Un perro sin correa que ladra al compás. Bloquea su
 enemigo-perro-suelto-aparece = Se acercan unos ladridos a toda velocidad.
 enemigo-perro-suelto-muerte = El perro se va con su dueño, que sigue diciendo que no hace nada.
 enemigo-perro-suelto-accion-ladridos = Ladridos al compás
-enemigo-perro-suelto-accion-no-hace-nada = No hace nada, { $bloqueo } de bloqueo y más fuerza
+enemigo-perro-suelto-accion-no-hace-nada = No hace nada, { $bloqueo } de bloqueo y más Fuerza
 enemigo-perro-suelto-accion-no-hace-nada-frase-1 = ¡Tranquilo, que no hace nada!
 enemigo-perro-suelto-accion-ladridos-frase-1 = ¡Guau, guau, guau!
 

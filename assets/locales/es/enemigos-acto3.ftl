@@ -3,7 +3,7 @@
 ## El Experto
 
 enemigo-experto-nombre = El Experto en accesibilidad
-enemigo-experto-desc = Te examina sobre tu propia discapacidad. Si aciertas sus preguntas, pierde fuerza y tú respiras.
+enemigo-experto-desc = Te examina sobre tu propia discapacidad. Si aciertas sus preguntas, pierde Fuerza y tú respiras.
 enemigo-experto-aparece = Alguien carraspea: «Yo de esto sé mucho».
 enemigo-experto-muerte = El Experto se va a dar una charla sobre lo que ha aprendido hoy.
 enemigo-experto-accion-hilo = Hilo explicativo, { $saturacion } de saturación y un examen
@@ -11,7 +11,7 @@ enemigo-experto-accion-correccion = Corrección, { $dano } de daño
 enemigo-experto-accion-hilo-frase-1 = Abro hilo sobre cómo vives tú tu vida.
 enemigo-experto-accion-hilo-frase-2 = Te voy a hacer una pregunta fácil, para ver si lo sabes.
 enemigo-experto-accion-correccion-frase-1 = En realidad, técnicamente, no es así.
-enemigo-experto-examen-acierto = ¡Correcto! El Experto pierde fuerza y tu saturación baja.
+enemigo-experto-examen-acierto = ¡Correcto! El Experto pierde Fuerza y tu saturación baja.
 enemigo-experto-examen-fallo = Incorrecto, según él. Tu saturación sube y pierdes energía.
 enemigo-experto-examen-salto = Te saltas la pregunta. Lo apunta como fallo.
 
@@ -50,7 +50,7 @@ enemigo-velocista-desc = Habla tan rápido que no da tiempo a entenderle. Golpea
 enemigo-velocista-aparece = Alguien llega sin aliento y hablando ya.
 enemigo-velocista-muerte = El Velocista se va tan rápido como vino.
 enemigo-velocista-accion-doble = Todo de golpe, { $golpes } golpes de { $dano }
-enemigo-velocista-accion-doble-frase-1 = Rápidoqueno-tengotiempo.
+enemigo-velocista-accion-doble-frase-1 = Rápido, rápido, que no tengo tiempo.
 
 ## El Overlay
 

@@ -9,7 +9,7 @@ jefe-cadena-aparece = Te llega un mensaje: «Reenvía esto o te pasará algo mal
 jefe-cadena-muerte = La Cadena se rompe del todo. Nadie volverá a reenviarla.
 jefe-cadena-fase-3-nombre = La Cadena se rompe en dos
 jefe-cadena-fase-3-entrada = ¡Del mensaje salen dos defensores de lectores de pantalla, dispuestos a discutir!
-jefe-cadena-accion-reenviar-masivo = Reenvío masivo, { $n } cartas de Ruido y más presión
+jefe-cadena-accion-reenviar-masivo = Reenvío masivo, { $n } cartas de Ruido y más Presión
 jefe-cadena-accion-buenos-dias-flores = Buenos días con flores, { $dano } de daño y { $saturacion } de saturación
 jefe-cadena-accion-audio-tia-aviso = Se carga un audio de la tía: el turno que viene, { $dano } de daño
 jefe-cadena-accion-audio-tia = El audio de la tía, { $dano } de daño
@@ -24,7 +24,7 @@ jefe-cadena-nvda-aparece = «¡NVDA es el mejor, y lo sabes!».
 jefe-cadena-nvda-muerte = La Defensora de NVDA se desconecta.
 jefe-cadena-nvda-accion-argumento = Argumento definitivo, { $dano } de daño y { $saturacion } de saturación
 jefe-cadena-nvda-accion-argumento-frase-1 = Es gratis y de código abierto. Punto.
-jefe-cadena-nvda-enfado = ¡La Defensora de NVDA se enfada por su rival caído y gana fuerza!
+jefe-cadena-nvda-enfado = ¡La Defensora de NVDA se enfada por su rival caído y gana Fuerza!
 
 jefe-cadena-jaws-nombre = El Defensor de JAWS
 jefe-cadena-jaws-desc = Lleva treinta años con el mismo lector de pantalla, y no piensa cambiar.
@@ -32,13 +32,13 @@ jefe-cadena-jaws-aparece = «¡JAWS de toda la vida!».
 jefe-cadena-jaws-muerte = El Defensor de JAWS se desconecta.
 jefe-cadena-jaws-accion-argumento = Argumento de toda la vida, { $dano } de daño y { $saturacion } de saturación
 jefe-cadena-jaws-accion-argumento-frase-1 = Esto en mis tiempos lo hacíamos con scripts.
-jefe-cadena-jaws-enfado = ¡El Defensor de JAWS se enfada por su rival caído y gana fuerza!
+jefe-cadena-jaws-enfado = ¡El Defensor de JAWS se enfada por su rival caído y gana Fuerza!
 
 ## La Obra
 
 jefe-obra-nombre = La Obra
 jefe-obra-desc = Una obra que ocupa la calle entera: vallas, zanjas, un andamio que cruje y un martillo neumático que suena al compás.
-jefe-obra-aparece = Se oye un martillo neumático. Y una zanja abierta.
+jefe-obra-aparece = Se oye un martillo neumático. Y hay una zanja abierta.
 jefe-obra-muerte = Termina la obra. La acera queda lisa, por una vez.
 jefe-obra-fase-3-nombre = Se acaba el presupuesto
 jefe-obra-fase-3-entrada = La obra se vuelve peligrosa: el andamio cruje y el martillo pierde el compás.
@@ -46,7 +46,10 @@ jefe-obra-patron-largo = largo
 jefe-obra-patron-corto = corto
 jefe-obra-accion-martillo = Martillo neumático al compás
 jefe-obra-accion-valla = Valla, { $bloqueo } de bloqueo y Espinas
-jefe-obra-accion-zanja = Zanja en tu camino, { $n } carta de Zanja
+jefe-obra-accion-zanja = Zanja en tu camino, { $n ->
+    [one] una carta
+   *[other] { $n } cartas
+} de Zanja
 jefe-obra-accion-cruje = El andamio cruje: el turno que viene, { $dano } de daño
 jefe-obra-accion-andamio = Cae el andamio, { $dano } de daño
 jefe-obra-accion-cambio-turno = Cambio de turno: se cura { $vida }

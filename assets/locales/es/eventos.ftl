@@ -47,7 +47,7 @@ evento-autobus-texto-3 = El autobús también se para en los semáforos, y esos 
 
 evento-autobus-opcion-contar = Contar las paradas tú: { $oro } de oro si bajas en la tuya, { $dano } de daño si no
 evento-autobus-opcion-contar-resultado-acierto-1 = Bajas justo en tu parada. Llegas a tiempo al curso y te pagan el viaje.
-evento-autobus-opcion-contar-resultado-fallo-1 = No era esa. Te toca volver andando, y la acera está llena de patinetes.
+evento-autobus-opcion-contar-resultado-fallo-1 = No era esa. Te toca volver a pie, y la acera está llena de patinetes.
 evento-autobus-opcion-preguntar = Pedir al conductor que te avise: si se olvida, { $dano } de daño
 evento-autobus-opcion-preguntar-resultado-acierto-1 = El conductor te avisa con un «¡Esta es la tuya!». Da gusto.
 evento-autobus-opcion-preguntar-resultado-fallo-1 = El conductor dice que sí y se olvida. Acabas en la otra punta de la ciudad.
@@ -207,7 +207,7 @@ evento-latas-opcion-pedir-resultado-1 = Llega en media hora. Las latas, para otr
 ## La entrevista de trabajo
 
 evento-entrevista-titulo = La entrevista de trabajo
-evento-entrevista-texto-1 = La entrevista iba bien hasta que te preguntan cómo vas a leer la pantalla.
+evento-entrevista-texto-1 = La entrevista va bien hasta que te preguntan cómo vas a leer la pantalla.
 evento-entrevista-texto-2 = Luego, si sabes vestirte solo.
 
 evento-entrevista-opcion-paciencia = Responder con paciencia: { $vida } de vida
@@ -413,7 +413,7 @@ evento-video-sin-descripcion-opcion-verlo-resultado-1 = Lo oyes cuarenta veces p
 evento-video-sin-descripcion-opcion-explicar = Pedir que te lo expliquen
 evento-video-sin-descripcion-opcion-explicar-resultado-1 = «Es que hay que verlo». Claro.
 evento-video-sin-descripcion-opcion-resolverlo = Exigir la audiodescripción
-evento-video-sin-descripcion-opcion-resolverlo-resultado-1 = Los comentarios se llenan de gente enfadada contigo. Y algo más viene a por ti.
+evento-video-sin-descripcion-opcion-resolverlo-resultado-1 = Los comentarios se llenan de gente enfadada contigo. Y algo más viene por ti.
 
 ## El manual de trescientas páginas
 
@@ -422,7 +422,7 @@ evento-manual-trescientas-texto-1 = Tu lavadora nueva trae un manual de trescien
 evento-manual-trescientas-texto-2 = Está en un PDF escaneado, del revés.
 
 evento-manual-trescientas-opcion-leer = Leerlo entero: { $saturacion } de saturación en el próximo combate
-evento-manual-trescientas-opcion-leer-resultado-1 = Lo lees todo. Sabes ya poner una lavadora, y el manual se queda contigo para siempre.
+evento-manual-trescientas-opcion-leer-resultado-1 = Lo lees todo. Ya sabes poner una lavadora, y el manual se queda contigo para siempre.
 evento-manual-trescientas-opcion-resumir = Hacer un resumen y venderlo: { $oro } de oro
 evento-manual-trescientas-opcion-resumir-resultado-1 = Tu resumen de una página se vende mejor que la lavadora.
 evento-manual-trescientas-opcion-tirar = Tirarlo y probar botones: { $vida } de vida

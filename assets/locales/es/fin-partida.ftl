@@ -9,10 +9,10 @@ partida-perdida = Partida perdida.
 
 victoria-1 = Zumbillo ha llegado hasta el final. Insectavia respira, al menos hasta la próxima actualización.
 victoria-2 = Lo has conseguido. Nadie te dijo que sería fácil, y efectivamente no lo ha sido.
-victoria-3 = Misión cumplida. El bastón, el café y tú formáis un equipo imbatible.
-victoria-4 = Victoria. Ahora sí puedes apagar el ordenador con la conciencia tranquila.
+victoria-3 = Misión cumplida. El bastón, el café y tú: un equipo imbatible.
+victoria-4 = Victoria. Ahora sí puedes apagarlo todo con la conciencia tranquila.
 derrota-1 = Zumbillo se ha quedado por el camino. Respira hondo, rellena el termo y vuelve a intentarlo.
-derrota-2 = Esta vez no ha podido ser. Insectavia seguirá ahí cuando estés listo.
+derrota-2 = Esta vez no ha podido ser. Insectavia seguirá ahí cuando quieras volver.
 derrota-3 = Caído en combate. Hasta los mejores tropiezan con un botón sin etiqueta.
 derrota-4 = Se acabó lo que se daba. La próxima partida empieza con lo aprendido en esta.
 

@@ -36,7 +36,7 @@ ayuda-mapa-5 = Inicio dice dónde estás y vuelve a las salas a las que puedes i
 ayuda-mapa-6 = Coma y punto saltan entre los puntos de interés: élites, tiendas, descansos, tesoros y el jefe. La tecla a la izquierda de la Z, o la barra invertida, alterna entre los que aún puedes alcanzar y todos los del mapa.
 ayuda-mapa-7 = La tecla a la derecha del punto, o la barra del teclado numérico, pone o quita una marca en la sala. Control más Mayúsculas más esa misma tecla borra todas las marcas.
 ayuda-mapa-8 = Control más H dice tu vida, Control más G tu oro y Control más N el jefe de este acto. Control más Espacio resume lo que queda por delante, y Control más L repite lo último.
-ayuda-mapa-9 = D lee tu mazo y T tus accesorios. C abre tus consumibles: ahí puedes beber los que curan o tirar los que no quieras, y Control más flecha arriba o abajo lee sus detalles.
+ayuda-mapa-9 = D lee tu mazo y T tus accesorios. C abre tus consumibles: ahí puedes usar los que curan o tirar los que no quieras, y Control más flecha arriba o abajo lee sus detalles.
 ayuda-mapa-10 = Escape abre la pausa: continuar, opciones, ayuda, salir al menú con la partida guardada, o abandonarla.
 
 ayuda-tienda-titulo = Ayuda de la tienda
@@ -48,9 +48,9 @@ ayuda-tienda-5 = Control más flecha arriba o abajo lee los detalles de la carta
 ayuda-tienda-6 = Control más G dice tu oro. Escape no te saca de la tienda: para irte, elige Salir.
 
 ayuda-descanso-titulo = Ayuda del descanso
-ayuda-descanso-1 = En un descanso haces una sola cosa: descansar o actualizar una carta.
+ayuda-descanso-1 = En un descanso haces una sola cosa: descansar o mejorar una carta.
 ayuda-descanso-2 = Descansar cura parte de tu vida máxima. La opción dice cuánto vas a recuperar.
-ayuda-descanso-3 = Actualizar mejora una carta de tu mazo para siempre. Elígela en la lista; Escape o Volver te devuelven sin gastar el descanso.
+ayuda-descanso-3 = Mejorar una carta la mejora para siempre. Elígela en la lista; Escape o Volver te devuelven sin gastar el descanso.
 ayuda-descanso-4 = En la lista de cartas, Control más flecha arriba o abajo compara la carta antes y después de mejorarla.
 ayuda-descanso-5 = Cuando termines, elige Continuar para volver al mapa.
 
@@ -61,7 +61,7 @@ ayuda-recompensas-3 = Fichar suma a tu mazo la carta de un enemigo vencido. Si y
 ayuda-recompensas-4 = Si tu cinturón de consumibles está lleno, puedes tirar uno para quedarte el nuevo, o dejar el nuevo donde está.
 ayuda-recompensas-5 = Tras un jefe eliges un solo premio: su carta legendaria o uno de sus accesorios.
 ayuda-recompensas-6 = Control más flecha arriba o abajo lee los detalles de la carta en la que estás. Escape vuelve de una lista a la principal.
-ayuda-recompensas-7 = Continuar vuelve al mapa, y lo que no te lleves se queda aquí. Si aún no has elegido carta, te lo pregunta antes.
+ayuda-recompensas-7 = Seguir el camino vuelve al mapa, y lo que no te lleves se queda aquí. Si aún no has elegido carta, te lo pregunta antes.
 
 ayuda-evento-titulo = Ayuda de los eventos
 ayuda-evento-1 = Un evento es una pequeña historia. Léela línea a línea con las flechas o con Intro, y al final elige qué haces.
@@ -85,7 +85,7 @@ aprender-baston = Toque de bastón: pulsa Espacio justo en este toque para bloqu
 aprender-bloqueo-perfecto = Bloqueo perfecto
 aprender-saturacion-5 = Saturación alta: el próximo turno tendrás menos energía
 aprender-saturacion-10 = Saturación al máximo
-aprender-ruido = Una carta de ruido se cuela entre tus cartas
+aprender-ruido = Una carta de Ruido se cuela entre tus cartas
 
 ## La Zumbillopedia: los enemigos vistos y fichados, según tu progreso.
 
@@ -173,7 +173,7 @@ settings-anuncio-intenciones-tooltip = Tras cada acción enemiga, lo que ese ene
 settings-anuncio-saturacion = Anunciar la saturación
 settings-anuncio-saturacion-tooltip = Cuándo sube o baja tu saturación. { -anuncio-apagado }
 settings-anuncio-robo = Anunciar el robo
-settings-anuncio-robo-tooltip = Los avisos de tu pila de robo, como cuando se baraja el descarte. { -anuncio-apagado }
+settings-anuncio-robo-tooltip = Los avisos de tu mazo de robo, como cuando se baraja el descarte. { -anuncio-apagado }
 settings-anuncio-energia = Anunciar la energía
 settings-anuncio-energia-tooltip = Tu energía al empezar cada turno. { -anuncio-apagado }
 settings-anuncio-frases = Frases de los enemigos

@@ -34,16 +34,16 @@ consumible-robo-vacio = Tu mazo de robo está vacío.
 
 ## Notas de cualquier enemigo
 
-combate-enemigo-aturdido = { $enemigo } está aturdido y pierde el turno.
+combate-enemigo-aturdido = { $enemigo } pierde el turno por el aturdimiento.
 combate-enemigo-desaparecido = { $enemigo } sigue sin aparecer.
-combate-enemigo-silenciado = { $enemigo } está silenciado: no le sale.
+combate-enemigo-silenciado = { $enemigo } sigue en silencio: no le sale.
 combate-enemigo-inaccesible = { $enemigo } es inaccesible: no le llega nada.
 combate-enemigo-espinas = Te pinchas con { $enemigo }: { $dano } de daño.
-combate-enemigo-arrastrado = { $enemigo } va arrastrado y golpea a quien no quería.
+combate-enemigo-arrastrado = { $enemigo } va a rastras y golpea a quien no quería.
 
 ## Al elegir cartas
 
-combate-elige-explorar = Modo exploración: ¿juegas gratis la carta de arriba de tu mazo?
+combate-elige-explorar = Modo exploración: ¿juegas gratis la carta de arriba de tu mazo de robo?
 combate-elige-retener = ¿Qué cartas te guardas para el próximo turno?
 combate-elige-carta-mano = Elige la carta que pasa a tu mano.
 combate-elige-agotar = Elige una carta para agotar.

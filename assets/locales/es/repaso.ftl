@@ -15,7 +15,7 @@ buffer-estados = Estados
 buffer-registro = Registro
 buffer-dialogo = Diálogo
 buffer-entorno = Entorno
-buffer-robo = Pila de robo
+buffer-robo = Mazo de robo
 buffer-descarte = Descarte
 buffer-agotadas = Agotadas
 buffer-vacio-carta = No hay ninguna carta enfocada.
@@ -37,7 +37,7 @@ info-intencion = Intención: { $intencion }.
 info-poderes = { $enemigo }: { $desc }
 info-vida = Vida: { $vida } de { $max }.
 info-bloqueo = Bloqueo: { $bloqueo }.
-# Las reliquias pueden dar más energía que la de cada turno: no se dice máximo.
+# Los accesorios pueden dar más energía que la de cada turno: no se dice máximo.
 info-energia = Energía: { $energia }.
 info-saturacion = Saturación: { $saturacion } de 10.
 info-tu = Tú: { $vida } de { $max } de vida, { $bloqueo } de bloqueo, { $energia } de energía, saturación { $saturacion }.
@@ -70,9 +70,9 @@ intenciones-resumen-letal = ¡Peligro! Te llegan { $dano } de daño contra { $bl
 
 ## Pilas y mazo
 
-pila-robo = Pila de robo
+pila-robo = Mazo de robo
 pila-mano = Mano
-pila-descarte = Pila de descarte
+pila-descarte = Descarte
 pila-agotadas = Cartas agotadas
 pila-mazo = Mazo
 info-pila = { $n ->

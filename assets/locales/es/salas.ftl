@@ -75,10 +75,10 @@ confirmar-cancelado = Sin carta esta vez.
 
 fichaje-aparece = Un enemigo quiere unirse a ti.
 fichaje-opcion = Fichar a un enemigo
-fichaje-opcion-nombre = Fichar a { $enemigo }
+fichaje-opcion-nombre = Fichar: { $enemigo }
 fichaje-elige = ¿A quién fichas?
 fichaje-limite = Ya llevas { $max } fichajes, el máximo.
-fichaje-limite-cambiar = Para fichar a { $enemigo }, suelta a uno.
+fichaje-limite-cambiar = { $enemigo } quiere entrar: suelta a uno para hacerle sitio.
 fichaje-soltar = Soltar { $carta }
 fichaje-soltado = { $carta } se despide de ti.
 fichaje-hecho = { $carta } se une a tu mazo.
@@ -113,7 +113,7 @@ tesoro-resultado-2 = { $accesorio }
 ## Tienda
 
 tienda-titulo = La tienda
-tienda-saludo-1 = «¡Bienvenido! Todo está en braille, y lo que no, te lo leo».
+tienda-saludo-1 = «¡Hola! Todo está en braille, y lo que no, te lo leo».
 tienda-saludo-2 = «Pasa, pasa. Hoy tengo cosas buenas».
 tienda-saludo-3 = «Cuidado con el escalón… ah, no, que lo quitamos. Adelante».
 tienda-saludo-4 = «¿Buscas algo en concreto o vienes a curiosear?».
