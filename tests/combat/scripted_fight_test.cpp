@@ -3,12 +3,12 @@
 // nothing spoken on the way is a raw message key or a Fluent placeholder.
 #include <gmock/gmock.h>
 
-#include <cctype>
 #include <set>
 
 #include "combat/combat_fixture.hpp"
 #include "text/catalogue_keys.hpp"
 #include "text/enemies.hpp"
+#include "text/spoken_words.hpp"
 
 namespace naipora::testing {
 namespace {
@@ -76,16 +76,7 @@ TEST_F(ScriptedFightTest, SpamIsBeatenByKeysAlone) {
     for (const text::KeyUse& use : text::catalogue_keys(lists)) keys.insert(use.key);
     for (const std::string& line : history) {
         EXPECT_EQ(line.find('{'), std::string::npos) << line;
-        std::string word;
-        for (std::size_t i = 0; i <= line.size(); ++i) {
-            const char ch = i < line.size() ? line[i] : ' ';
-            if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '-') {
-                word += ch;
-                continue;
-            }
-            EXPECT_FALSE(keys.count(word)) << "key " << word << " spoken in: " << line;
-            word.clear();
-        }
+        EXPECT_THAT(keys_spoken(line, keys), ::testing::IsEmpty()) << line;
     }
 }
 
