@@ -56,7 +56,10 @@ wait_for() {
 }
 
 # press <key>: held for a few frames, so the press is seen as a navigation edge.
+# A menu that has just spoken blanks the navigation of the frame after, so the
+# key waits 0.2 s past the awaited line first.
 press() {
+  sleep 0.2
   xdotool keydown "$1"
   sleep 0.1
   xdotool keyup "$1"

@@ -110,12 +110,19 @@ spoken_between() {
 }
 
 # press KEY...: each key held 0.1 s in the focused window, one after another.
+# A menu that has just spoken blanks the navigation of the frame after (so
+# the key that opened it does nothing there), and a player does not press in
+# that instant either: the first key waits 0.2 s past what was awaited. Keys
+# are 0.1 s apart: a release and the next press read in one slow frame would
+# look like one key held on.
 press() {
     local k
+    sleep 0.2
     for k in "$@"; do
         xdotool keydown "$k"
         sleep 0.1
         xdotool keyup "$k"
+        sleep 0.1
     done
 }
 
