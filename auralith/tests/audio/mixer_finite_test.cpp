@@ -39,8 +39,13 @@ struct SpatialHarness : Harness {
 constexpr SpatialMode kModes[] = {SpatialMode::Hrtf, SpatialMode::Builtin, SpatialMode::Pan};
 
 TEST(MixerFinite, NonFiniteNumbersNeverReachTheMixInAnySpatialMode) {
-    // The measured HRTF when the system has one; the built-in model stands in otherwise.
-    SpatialHarness h(make_spatial_stage(48000));
+    // The measured HRTF when the system has one, set up before the first
+    // voice so its renderer is the one fed; the built-in model stands in otherwise.
+    std::unique_ptr<SpatialStage> stage = make_spatial_stage(48000);
+    auto* renderer = dynamic_cast<SpatialRenderer*>(stage.get());
+    ASSERT_NE(renderer, nullptr);
+    renderer->wait_for_hrtf();
+    SpatialHarness h(std::move(stage));
     std::vector<Harness::Played> voices;
     for (SpatialMode mode : kModes) voices.push_back(h.play_at({1.0f, 0.5f, 0.0f}, mode));
     EXPECT_TRUE(all_finite(h.blocks(4)));
