@@ -40,7 +40,7 @@
 #include "core/note_keys.hpp"
 #include "game_config/game_config.hpp"
 #include "screens/combat/keys.hpp"
-#include "screens/end_screen.hpp"
+#include "screens/menus/end_screen.hpp"
 #include "screens/map/keys.hpp"
 #include "screens/menus/keys.hpp"
 #include "screens/menus/start_keys.hpp"

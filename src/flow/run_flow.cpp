@@ -15,7 +15,7 @@
 #include "core/combat.hpp"
 #include "game_config/game_config.hpp"
 #include "run/rewards.hpp"
-#include "screens/end_screen.hpp"
+#include "screens/menus/end_screen.hpp"
 #include "screens/rooms/event_screen.hpp"
 #include "screens/rooms/rest_screen.hpp"
 #include "screens/rooms/rewards_screen.hpp"

@@ -12,7 +12,7 @@
 #include "screens/combat/combat_screen.hpp"
 #include "screens/map/map_screen.hpp"
 #include "screens/map/potions_screen.hpp"
-#include "screens/new_run_screen.hpp"
+#include "screens/menus/new_run_screen.hpp"
 #include "screens/rooms/event_screen.hpp"
 #include "screens/rooms/rest_screen.hpp"
 #include "screens/rooms/rewards_screen.hpp"

@@ -10,7 +10,7 @@
 #include "e2e/key_bot.hpp"
 #include "flow/run_flow.hpp"
 #include "run/run.hpp"
-#include "screens/new_run_screen.hpp"
+#include "screens/menus/new_run_screen.hpp"
 
 namespace naipora::e2e {
 namespace {

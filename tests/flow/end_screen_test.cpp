@@ -6,7 +6,7 @@
 
 #include "flow/run_flow.hpp"
 #include "flow_fixture.hpp"
-#include "screens/end_screen.hpp"
+#include "screens/menus/end_screen.hpp"
 
 namespace naipora {
 namespace {

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "flow_fixture.hpp"
-#include "screens/room_menu.hpp"
+#include "screens/rooms/room_menu.hpp"
 
 namespace naipora {
 namespace {

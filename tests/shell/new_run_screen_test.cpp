@@ -5,7 +5,7 @@
 
 #include "flow/run_flow.hpp"
 #include "screens/map/map_screen.hpp"
-#include "screens/new_run_screen.hpp"
+#include "screens/menus/new_run_screen.hpp"
 #include "shell/shell_fixture.hpp"
 
 namespace naipora::testing {

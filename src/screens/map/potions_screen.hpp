@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "screens/room_menu.hpp"
+#include "screens/rooms/room_menu.hpp"
 
 namespace auralith {
 class App;

@@ -17,7 +17,7 @@
 #include "screens/menus/help_all_screen.hpp"
 #include "screens/menus/options_screen.hpp"
 #include "screens/menus/sounds_screen.hpp"
-#include "screens/new_run_screen.hpp"
+#include "screens/menus/new_run_screen.hpp"
 #include "sounds/sound_names.hpp"
 
 namespace naipora::menu {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "screens/room_menu.hpp"
+#include "screens/rooms/room_menu.hpp"
 #include "screens/rooms/event_screen.hpp"
 #include "screens/rooms/room_support.hpp"
 #include "sounds/sound_names.hpp"

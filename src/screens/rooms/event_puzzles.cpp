@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <array>
 
-#include "screens/room_menu.hpp"
+#include "screens/rooms/room_menu.hpp"
 #include "screens/rooms/event_screen.hpp"
 #include "sounds/sound_names.hpp"
 

@@ -15,7 +15,7 @@
 #include "run/run.hpp"
 #include "screens/combat/combat_screen.hpp"
 #include "screens/menus/help_screen.hpp"
-#include "screens/room_menu.hpp"
+#include "screens/rooms/room_menu.hpp"
 #include "screens/rooms/room_support.hpp"
 #include "sounds/sound_names.hpp"
 #include "text/cards.hpp"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "screens/room_menu.hpp"
+#include "screens/rooms/room_menu.hpp"
 
 namespace auralith {
 class App;

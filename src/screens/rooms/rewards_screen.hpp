@@ -22,7 +22,7 @@
 
 #include "core/combat_setup.hpp"
 #include "run/rewards.hpp"
-#include "screens/room_menu.hpp"
+#include "screens/rooms/room_menu.hpp"
 
 namespace auralith {
 class App;

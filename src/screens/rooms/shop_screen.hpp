@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "run/shop.hpp"
-#include "screens/room_menu.hpp"
+#include "screens/rooms/room_menu.hpp"
 
 namespace auralith {
 class App;

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "screens/room_menu.hpp"
+#include "screens/rooms/room_menu.hpp"
 
 namespace auralith {
 class App;

@@ -1,4 +1,4 @@
-#include "screens/end_screen.hpp"
+#include "screens/menus/end_screen.hpp"
 
 #include <auralith/app.hpp>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "flow/run_flow.hpp"
-#include "screens/room_menu.hpp"
+#include "screens/rooms/room_menu.hpp"
 #include "sounds/sound_names.hpp"
 #include "text/lookup.hpp"
 

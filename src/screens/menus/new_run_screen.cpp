@@ -1,4 +1,4 @@
-#include "screens/new_run_screen.hpp"
+#include "screens/menus/new_run_screen.hpp"
 
 #include <auralith/app.hpp>
 
@@ -9,7 +9,7 @@
 #include "run/run.hpp"
 #include "screens/map/map_screen.hpp"
 #include "screens/menus/start_keys.hpp"
-#include "screens/room_menu.hpp"
+#include "screens/rooms/room_menu.hpp"
 #include "sounds/sound_names.hpp"
 #include "text/lookup.hpp"
 

@@ -1,4 +1,4 @@
-#include "screens/room_menu.hpp"
+#include "screens/rooms/room_menu.hpp"
 
 #include <auralith/app.hpp>
 #include <auralith/wyrand.hpp>
