@@ -193,7 +193,9 @@ public:
 private:
     // Held: a key in `held` or a pressed pad control. KeysHeld: keys only.
     // NavLevel: as Held, and a key in `pressed` counts too.
-    enum class BindingUse : std::uint8_t { Held, KeysHeld, NavLevel };
+    // Fresh: a key of the binding was released and pressed again since the
+    // last update (down again now, so it was held before the release).
+    enum class BindingUse : std::uint8_t { Held, KeysHeld, NavLevel, Fresh };
     bool binding_active(Action action, BindingUse use) const;
     double seconds_since_creation() const;
     float stick_value(StickAxis axis) const;

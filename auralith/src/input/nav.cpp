@@ -47,8 +47,13 @@ bool Input::binding_active(Action action, BindingUse use) const {
         if (b.kind == BindingKind::Key) {
             if (b.code >= key_count) continue;
             const Key key = static_cast<Key>(b.code);
+            if (use == BindingUse::Fresh) {
+                if (held.contains(key) && pressed.contains(key) && released.contains(key)) return true;
+                continue;
+            }
             if (held.contains(key) || (use == BindingUse::NavLevel && pressed.contains(key))) return true;
-        } else if (use != BindingUse::KeysHeld && b.code < pad_slots_per_state && pad.pressed[b.code]) {
+        } else if (use != BindingUse::KeysHeld && use != BindingUse::Fresh && b.code < pad_slots_per_state &&
+                   pad.pressed[b.code]) {
             return true;
         }
     }
@@ -131,15 +136,21 @@ void Input::update_nav() {
     now.pause = level(Action::Pause);
     now.start = level(Action::Start);
 
+    // An edge where the level rises, and also where a key of the action was
+    // released and pressed again within one slow frame, so the level never
+    // fell: that is a second press, not a key held on.
     const NavLevels& before = nav_levels;
-    nav.up = now.up && !before.up;
-    nav.down = now.down && !before.down;
-    nav.left = now.left && !before.left;
-    nav.right = now.right && !before.right;
-    nav.back = now.back && !before.back;
-    nav.confirm = now.confirm && !before.confirm;
-    nav.pause = now.pause && !before.pause;
-    nav.start = now.start && !before.start;
+    const auto edge = [this](bool level, bool was, Action action) {
+        return level && (!was || binding_active(action, BindingUse::Fresh));
+    };
+    nav.up = edge(now.up, before.up, Action::MenuUp);
+    nav.down = edge(now.down, before.down, Action::MenuDown);
+    nav.left = edge(now.left, before.left, Action::MenuLeft);
+    nav.right = edge(now.right, before.right, Action::MenuRight);
+    nav.back = edge(now.back, before.back, Action::Back);
+    nav.confirm = edge(now.confirm, before.confirm, Action::Confirm);
+    nav.pause = edge(now.pause, before.pause, Action::Pause);
+    nav.start = edge(now.start, before.start, Action::Start);
     nav_levels = now;
 
     nav.enter = pressed.contains(Key::Enter) || pressed.contains(Key::NumpadEnter);

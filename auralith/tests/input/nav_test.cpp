@@ -80,6 +80,17 @@ TEST_F(NavTest, KeyPressedAndReleasedBetweenTicksGivesOneEdge) {
     input.key_up(Key::ArrowUp);
     ups += frame().up ? 1 : 0;
     EXPECT_EQ(ups, 1);
+    // Released and pressed again before one update while it was held (keys
+    // typed quickly through a slow frame): a second press, a second edge.
+    input.key_down(Key::ArrowDown, false);
+    EXPECT_TRUE(frame().down);
+    input.key_up(Key::ArrowDown);
+    input.key_down(Key::ArrowDown, false);
+    EXPECT_TRUE(frame().down);
+    input.key_down(Key::ArrowDown, true);  // the system's repeat is no press
+    EXPECT_FALSE(frame().down);
+    input.key_up(Key::ArrowDown);
+    EXPECT_FALSE(frame().down);
 }
 
 TEST_F(NavTest, KeysGiveTheirEdges) {
