@@ -47,7 +47,7 @@ TEST_F(RestTest, RestingHealsUpToTheMissingHitPointsAndLeavesOnlySalir) {
     run.hp = 65;
     open(run);
     RestScreen& s = enter(std::make_unique<RestScreen>());
-    EXPECT_THAT(said(), ElementsAre("descanso-titulo descanso-texto-1 descanso-estado vida=65 max=70",
+    EXPECT_THAT(said(), ElementsAre("descanso-titulo. descanso-texto-1. descanso-estado vida=65 max=70",
                                     HasSubstr("descanso-opcion-descansar vida=5")));
     EXPECT_THAT(sounds(), Contains(std::string(sounds::eventos::DESCANSO_SENTARSE)));
     press({Key::Escape});
@@ -55,7 +55,7 @@ TEST_F(RestTest, RestingHealsUpToTheMissingHitPointsAndLeavesOnlySalir) {
 
     activate(s.menu, "descansar");
     EXPECT_EQ(held().hp, 70);
-    EXPECT_THAT(said(), ElementsAre("descanso-descansar-resultado-1 evento-curas vida=5", HasSubstr("evento-continuar")));
+    EXPECT_THAT(said(), ElementsAre("descanso-descansar-resultado-1. evento-curas vida=5", HasSubstr("evento-continuar")));
     EXPECT_THAT(sounds(), Contains(std::string(sounds::eventos::DESCANSO_CURAR)));
     EXPECT_EQ(ids(s.menu), Lines{"salir"});
     press({Key::Escape});
@@ -105,7 +105,7 @@ TEST_F(TreasureTest, AChestWithoutARelicStillOpensAndGivesNothing) {
     open(naipora::Run::create(1, Region::Espana, 0));
     const std::vector<RelicState> relics = held().relics;
     TreasureScreen& s = enter(std::make_unique<TreasureScreen>(std::nullopt));
-    EXPECT_THAT(said(), ElementsAre("tesoro-titulo tesoro-texto-1", HasSubstr("tesoro-opcion-abrir")));
+    EXPECT_THAT(said(), ElementsAre("tesoro-titulo. tesoro-texto-1", HasSubstr("tesoro-opcion-abrir")));
     press({Key::Escape});
     press({Key::F1});
     EXPECT_EQ(top_as<TreasureScreen>(), &s);

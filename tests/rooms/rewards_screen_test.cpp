@@ -42,7 +42,7 @@ protected:
 TEST_F(RewardsTest, LeavingWithTheCardChoiceOpenAsksAndAMoveDisarmsIt) {
     open(naipora::Run::create(5, Region::Espana, 0));
     RewardsScreen& s = rewards_screen(with_cards());
-    EXPECT_EQ(said().front(), "recompensa-titulo evento-ganas-oro oro=15");
+    EXPECT_EQ(said().front(), "recompensa-titulo. evento-ganas-oro oro=15");
     EXPECT_EQ(ids(s.menu), (Lines{"oro", "cartas", "continuar"}));
     sounds();
 
@@ -125,7 +125,7 @@ TEST_F(RewardsTest, AtTheLimitOfFiveARecruitReplacesAChosenCard) {
     const Lines lines = said();
     ASSERT_GE(lines.size(), 2u);
     const std::string& result = lines[lines.size() - 2];  // then the focused item
-    EXPECT_EQ(result, "fichaje-soltado carta=" + dropped + " fichaje-hecho carta=" +
+    EXPECT_EQ(result, "fichaje-soltado carta=" + dropped + ". fichaje-hecho carta=" +
                           std::string(offer("bastonero").card));
     EXPECT_EQ(held().deck.back().id, offer("bastonero").card);
     EXPECT_EQ(held().recruited_cards().size(), 5u);

@@ -46,7 +46,7 @@ TEST_F(ShopTest, EntrySaysTheFeeBetweenTheGreetingAndTheGold) {
     const ShopStock generated = ShopStock::generate(held());
     ASSERT_EQ(generated.entry_fee, 5);
     ShopScreen& s = enter(std::make_unique<ShopScreen>(generated));
-    EXPECT_THAT(said(), ElementsAre("tienda-titulo tienda-saludo-1 evento-pierdes-oro oro=5 tienda-tu-oro oro=94",
+    EXPECT_THAT(said(), ElementsAre("tienda-titulo. tienda-saludo-1. evento-pierdes-oro oro=5. tienda-tu-oro oro=94",
                                     StartsWith("tienda-tu-oro oro=94")));
     EXPECT_THAT(sounds(), Contains(std::string(sounds::eventos::TIENDA_ENTRAR)));
     EXPECT_EQ(label(s, "eliminar"), "tienda-eliminar oro=100") << "one removal made earlier";
@@ -70,7 +70,7 @@ TEST_F(ShopTest, APurchaseIsMadeBySecondPressOnTheSameItemAndAskedAgainAfterAMov
     EXPECT_EQ(held().gold, 39);
     EXPECT_EQ(held().deck.back().id, s.stock.cards[0].id);
     EXPECT_THAT(sounds(), Contains(std::string(sounds::eventos::TIENDA_COMPRAR)));
-    EXPECT_EQ(last_said(), "tienda-comprado-1 tienda-tu-oro oro=39");
+    EXPECT_EQ(last_said(), "tienda-comprado-1. tienda-tu-oro oro=39");
     EXPECT_THAT(label(s, "c0"), StartsWith(std::string(s.stock.cards[0].id) + ": tienda-agotado"));
     EXPECT_FALSE(s.menu.items[cursor].enabled);
     EXPECT_EQ(s.menu.cursor, cursor) << "the cursor stays on the sold item";

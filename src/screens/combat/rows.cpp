@@ -2,6 +2,7 @@
 // (the player, then every living enemy). Their texts, the moves inside a
 // row with their sounds, and the actions on the focused entry.
 #include <auralith/app.hpp>
+#include <auralith/menu.hpp>
 
 #include <algorithm>
 
@@ -66,15 +67,16 @@ std::string CombatScreen::focused_card_text(App& app) const {
     const Combat& c = fight();
     if (hand_cursor >= c.hand.size()) return app.i18n.tr("buffer-vacio-mano");
     const CombatCard& card = c.hand[static_cast<std::size_t>(hand_cursor)];
-    return text::card_line(app.i18n, &c, card, options.region, options.verbosity == Verbosity::Detallada) + ' ' +
-           position_text(app, hand_cursor, c.hand.size());
+    return auralith::menu::join_spoken(
+        {text::card_line(app.i18n, &c, card, options.region, options.verbosity == Verbosity::Detallada),
+         position_text(app, hand_cursor, c.hand.size())});
 }
 
 std::string CombatScreen::potion_slot_text(App& app) const {
     const Combat& c = fight();
     if (potion_cursor < c.potions.size())
-        return text::potion_label(app.i18n, c.potions[static_cast<std::size_t>(potion_cursor)]) + ' ' +
-               position_text(app, potion_cursor, c.potions.size());
+        return auralith::menu::join_spoken({text::potion_label(app.i18n, c.potions[static_cast<std::size_t>(potion_cursor)]),
+                                            position_text(app, potion_cursor, c.potions.size())});
     return text::tr(app.i18n, "consumible-fila-vacia", {{"huecos", c.potion_slots}});
 }
 
@@ -110,7 +112,7 @@ std::string CombatScreen::focus_text(App& app) const {
                             : nullptr;
     const std::string entry = enemy ? buffers::enemy_target_text(app.i18n, c, enemy->index)
                                     : buffers::player_target_text(app.i18n, c);
-    return entry + ' ' + position_text(app, target_cursor, list.size());
+    return auralith::menu::join_spoken({entry, position_text(app, target_cursor, list.size())});
 }
 
 std::string CombatScreen::play_error_text(App& app, PlayError code, std::uint32_t instance) const {

@@ -1,6 +1,7 @@
 #include "screens/rooms/room_support.hpp"
 
 #include <auralith/app.hpp>
+#include <auralith/menu.hpp>
 
 #include <vector>
 
@@ -27,10 +28,15 @@ void start_room_music(auralith::App& app, std::string_view name) {
 }
 
 std::string spoken_join(std::span<const std::string> parts) {
-    std::vector<std::string> kept;
-    for (const std::string& p : parts)
-        if (!text::is_blank(p)) kept.push_back(p);
-    return text::joined(kept, " ");
+    std::string out;
+    for (const std::string& p : parts) {
+        if (text::is_blank(p)) continue;
+        // A title such as "Recompensas" ends no sentence: a full stop lets
+        // the voice pause before the text that follows it.
+        if (!out.empty()) out += auralith::menu::ends_sentence(out) ? " " : ". ";
+        out += p;
+    }
+    return out;
 }
 
 }  // namespace naipora::screens

@@ -46,7 +46,8 @@ std::optional<std::string> known_card_name(const text::I18n& i18n, std::string_v
 // Starts a room's looping music when the sound library has it.
 void start_room_music(auralith::App& app, std::string_view name);
 
-// The parts that are not blank, joined by one blank.
+// The parts that are not blank, joined by one blank, with a full stop after
+// a part that ends no sentence (a title).
 std::string spoken_join(std::span<const std::string> parts);
 
 }  // namespace naipora::screens
