@@ -16,7 +16,7 @@ objetivo-enemigo = { $enemigo }, { $vida } de vida. { $intencion }
 objetivo-elige = ¿Contra quién usas { $carta }?
 objetivo-cancelado = Carta sin jugar.
 objetivo-cancelado-consumible = Consumible sin usar.
-consumible-confirmar-tirar = ¿Tirar { $consumible }? Pulsa Suprimir otra vez para tirarlo.
+consumible-confirmar-tirar = ¿Tirar { $consumible }? Pulsa Suprimir otra vez para confirmarlo.
 consumible-tirado = Has tirado { $consumible }.
 
 ## Rechazos
