@@ -87,7 +87,7 @@ carta-pedestal-efecto = Injugable. Retener. Mientras esté en tu mano, los ataqu
 carta-pedestal-sabor = «Eres un ejemplo». Desde aquí arriba no se llega a nada.
 
 carta-consejo-grupo-nombre = Consejo del grupo
-carta-consejo-grupo-resumen = Roba 1 y { $bloqueo } de bloqueo.
+carta-consejo-grupo-resumen = Robas 1 y ganas { $bloqueo } de bloqueo.
 carta-consejo-grupo-efecto = Robas una carta y ganas { $bloqueo } de bloqueo. Agotar.
 carta-consejo-grupo-sabor = Alguien del grupo ya pasó por lo mismo.
 

@@ -14,7 +14,7 @@ carta-bicho-pregunton-sabor = ¿Y tú cómo sabes que eres vidente?
 carta-bicho-audionotero-nombre = Audio eterno
 carta-bicho-audionotero-resumen = { $total } de daño; crece en tu mano.
 carta-bicho-audionotero-efecto = Retener. Haces { $dano } de daño, y { $extra } más por cada turno que acabó en tu mano. Ahora, { $total }.
-carta-bicho-audionotero-sabor = Sigue grabando. Tú sigue esperando.
+carta-bicho-audionotero-sabor = Él sigue grabando. Tú sigues esperando.
 
 carta-bicho-boton-nombre = Botón misterioso
 carta-bicho-boton-resumen = Ataca, protege o roba: quién sabe.
@@ -22,7 +22,10 @@ carta-bicho-boton-efecto = Nadie sabe qué hace hasta pulsarlo: { $dano } de da�
 carta-bicho-boton-sabor = Sigue sin etiqueta, pero ahora es tuyo.
 
 carta-bicho-administrador-nombre = Permisos de administración
-carta-bicho-administrador-resumen = Lo silencias { $turnos } turnos y { $bloqueo } de bloqueo.
+carta-bicho-administrador-resumen = { $turnos ->
+    [one] Lo silencias un turno; { $bloqueo } de bloqueo.
+   *[other] Lo silencias { $turnos } turnos; { $bloqueo } de bloqueo.
+}
 carta-bicho-administrador-efecto = El enemigo gana { $turnos } de Silenciado. Ganas { $bloqueo } de bloqueo.
 carta-bicho-administrador-sabor = Ahora las normas las pones tú.
 
@@ -62,7 +65,7 @@ carta-bicho-no-va-resumen = { $dano } de daño y { $debil } de Débil.
 carta-bicho-no-va-efecto = Haces { $dano } de daño. El enemigo gana { $debil } de Débil.
 
 carta-bicho-agarrabrazos-nombre = Te llevo del brazo
-carta-bicho-agarrabrazos-resumen = Lo arrastras y { $bloqueo } de bloqueo.
+carta-bicho-agarrabrazos-resumen = Lo arrastras; { $bloqueo } de bloqueo.
 carta-bicho-agarrabrazos-efecto = El enemigo gana 1 de Arrastrado: su próximo ataque golpea a otro. Ganas { $bloqueo } de bloqueo.
 carta-bicho-agarrabrazos-sabor = A ver qué le parece.
 
@@ -166,7 +169,7 @@ carta-bicho-networking-resumen = Un ataque al azar, gratis.
 carta-bicho-networking-efecto = Te llega a la mano un ataque común al azar, gratis este turno.
 
 carta-bicho-descriptor-nombre = Descripción detallada
-carta-bicho-descriptor-resumen = Oyes lo que harán después; roba { $n }.
+carta-bicho-descriptor-resumen = Oyes lo que harán después; robas { $n }.
 carta-bicho-descriptor-efecto = { $n ->
     [one] De cada enemigo oyes también su intención siguiente. Robas una carta.
    *[other] De cada enemigo oyes también su intención siguiente. Robas { $n } cartas.

@@ -93,7 +93,7 @@ carta-navegar-encabezados-efecto = Eliges una carta de ataque de tu mazo de robo
 carta-navegar-encabezados-sabor = Pulsa hache hasta llegar a lo que buscas.
 
 carta-etiquetar-boton-nombre = Etiquetar el botón
-carta-etiquetar-boton-resumen = Revela su intención y { $vulnerable } de Vulnerable.
+carta-etiquetar-boton-resumen = Revelas su intención; { $vulnerable } de Vulnerable.
 carta-etiquetar-boton-efecto = Le pones texto alternativo: revelas la intención oculta del enemigo, que gana { $vulnerable } de Vulnerable.
 
 carta-hacerte-ocupado-nombre = Hacerte el ocupado

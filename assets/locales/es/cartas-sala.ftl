@@ -100,6 +100,6 @@ carta-beta-cerrada-efecto = { $n ->
 }
 
 carta-radio-sala-nombre = Radio de la sala
-carta-radio-sala-resumen = Cada turno baja 1 de saturación y ganas bloqueo.
+carta-radio-sala-resumen = Cada turno, tu saturación baja 1 y ganas bloqueo.
 carta-radio-sala-efecto = Poder. Al empezar cada turno tu saturación baja 1 y ganas { $bloqueo } de bloqueo por cada enemigo en pie.
 carta-radio-sala-sabor = La radio de siempre, bajita, de fondo.

@@ -37,7 +37,7 @@ enemigo-pregunton-enlace = Le pasas el enlace. Se queda leyendo, encantado.
 ## El Audionotero
 
 enemigo-audionotero-nombre = El Audionotero
-enemigo-audionotero-desc = Graba audios eternos. Cuanto más graba, más duele escucharlos: córtale antes de que lo envíe.
+enemigo-audionotero-desc = Graba audios eternos. Cuanto más graba, más duele escucharlos: córtalo antes de que lo envíe.
 enemigo-audionotero-aparece = Se oye a alguien carraspear delante de un micrófono.
 enemigo-audionotero-muerte = El Audionotero se queda sin espacio de almacenamiento.
 enemigo-audionotero-accion-grabando = Grabando un audio, ya van { $n } minutos
@@ -76,7 +76,8 @@ enemigo-administrador-accion-fijar = Mensaje fijado, { $bloqueo } de bloqueo
 enemigo-administrador-accion-normas = Recordatorio de normas, { $dano } de daño y { $saturacion } de saturación
 enemigo-administrador-accion-solo-admins = Solo admins, el próximo turno solo juegas { $n } cartas
 enemigo-administrador-accion-expulsar = Expulsión de una carta de tu mano
-enemigo-administrador-accion-normas-frase-1 = Recuerdo las normas: nada de audios. Ni de texto largo. Ni de nada.
+enemigo-administrador-accion-normas-frase-1 = Os recuerdo las normas: nada de audios. Ni textos largos. Ni nada.
+enemigo-administrador-accion-normas-frase-1-es-419 = Les recuerdo las normas: nada de audios. Ni textos largos. Ni nada.
 enemigo-administrador-accion-expulsar-frase-1 = Esto no cumple las normas del grupo.
 
 ## El Captcha

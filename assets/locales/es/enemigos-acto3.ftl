@@ -46,7 +46,7 @@ enemigo-vendedor-accion-demostracion-frase-1 = Mira qué bien funciona. Bueno, t
 ## El Velocista
 
 enemigo-velocista-nombre = El Velocista
-enemigo-velocista-desc = Habla tan rápido que no da tiempo a entenderle. Golpea dos veces cada turno.
+enemigo-velocista-desc = Habla tan rápido que no da tiempo a entenderlo. Golpea dos veces cada turno.
 enemigo-velocista-aparece = Alguien llega sin aliento y hablando ya.
 enemigo-velocista-muerte = El Velocista se va tan rápido como vino.
 enemigo-velocista-accion-doble = Todo de golpe, { $golpes } golpes de { $dano }

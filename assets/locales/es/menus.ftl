@@ -154,7 +154,7 @@ settings-acertijos-texto-tooltip = En los eventos que se resuelven escuchando, c
 ## Los anuncios del combate, uno por tipo. Apagar uno calla su texto, pero
 ## su sonido sigue y el texto queda en el repaso.
 
--anuncio-apagado = Desactivado, no se dice, pero su sonido sigue y queda en el repaso.
+-anuncio-apagado = Si lo desactivas, no se dice, pero su sonido sigue y el texto queda en el repaso.
 
 settings-anuncio-dano-recibido = Anunciar el daño que recibes
 settings-anuncio-dano-recibido-tooltip = Cuánta vida te quitan los golpes. { -anuncio-apagado }
