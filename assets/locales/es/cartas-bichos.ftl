@@ -102,6 +102,7 @@ carta-bicho-curandero-nombre = Remedio casero
 carta-bicho-curandero-resumen = Recuperas { $curacion } de vida.
 carta-bicho-curandero-efecto = Recuperas { $curacion } de vida. Agotar.
 carta-bicho-curandero-sabor = Este sí funciona: es una tila.
+carta-bicho-curandero-sabor-es-419 = Este sí funciona: es un té de tila.
 
 carta-bicho-terraza-nombre = Sillas apiladas
 carta-bicho-terraza-resumen = { $bloqueo } de bloqueo y { $espinas } de Espinas.

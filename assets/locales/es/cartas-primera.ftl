@@ -88,7 +88,7 @@ carta-baston-plegable-efecto = Ganas { $bloqueo } de bloqueo. Retener.
 carta-baston-plegable-sabor = Cuatro tramos, un elástico y mucho carácter.
 
 carta-navegar-encabezados-nombre = Navegar por encabezados
-carta-navegar-encabezados-resumen = Coge un ataque de tu mazo de robo.
+carta-navegar-encabezados-resumen = Pasas un ataque de tu mazo de robo a tu mano.
 carta-navegar-encabezados-efecto = Eliges una carta de ataque de tu mazo de robo y la pasas a tu mano.
 carta-navegar-encabezados-sabor = Pulsa hache hasta llegar a lo que buscas.
 
@@ -152,3 +152,4 @@ carta-tiflotecnologia-punta-efecto = { $energia ->
    *[other] Poder. Al empezar cada turno robas una carta más, y tu próximo turno empieza con { $energia } de energía más.
 }
 carta-tiflotecnologia-punta-sabor = Cuesta lo que un coche pequeño, pero lee lo que le echen.
+carta-tiflotecnologia-punta-sabor-es-419 = Cuesta lo que un auto pequeño, pero lee lo que le pongan.

@@ -55,6 +55,7 @@ carta-hoja-reclamaciones-efecto = { $extra ->
    *[other] El enemigo gana tanta Burocracia como ya tenía, y { $extra } más.
 }
 carta-hoja-reclamaciones-sabor = Rellene en mayúsculas y en el recuadro que no encuentra.
+carta-hoja-reclamaciones-sabor-es-419 = Llene en mayúsculas y en el recuadro que no encuentra.
 
 carta-captura-pantalla-nombre = Captura de pantalla
 carta-captura-pantalla-resumen = Daño igual a tu bloqueo.

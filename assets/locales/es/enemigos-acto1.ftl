@@ -165,6 +165,7 @@ enemigo-rar-accion-subir = Subida, { $dano } de daño
 enemigo-rar-accion-contrasena = Contraseña, { $n } cartas de Contraseña del archivo
 enemigo-rar-accion-parte = Envío por partes, { $golpes } golpes de { $dano }
 enemigo-rar-accion-contrasena-frase-1 = Introduzca la contraseña. Era la misma que la del otro.
+enemigo-rar-accion-contrasena-frase-1-es-419 = Ingrese la contraseña. Era la misma que la del otro.
 enemigo-rar-dividido = ¡Se divide! Se queda con { $vida } de vida, y la otra parte con { $parte }.
 
 ## El No va

@@ -4,6 +4,7 @@
 
 enemigo-agarrabrazos-nombre = El Agarrabrazos
 enemigo-agarrabrazos-desc = Te coge del brazo para cruzarte, quieras o no, y te lleva a donde él cree.
+enemigo-agarrabrazos-desc-es-419 = Te toma del brazo para cruzarte, quieras o no, y te lleva a donde él cree.
 enemigo-agarrabrazos-aparece = Una mano te agarra del codo.
 enemigo-agarrabrazos-muerte = El Agarrabrazos por fin te suelta.
 enemigo-agarrabrazos-accion-ayudo = Ayuda sin preguntar: te arrastra, pero te da { $bloqueo } de bloqueo
@@ -29,6 +30,7 @@ enemigo-admirador-accion-pregunta-incomoda-frase-1 = ¿Y naciste así, o fue un 
 
 enemigo-patinete-nombre = El Patinete
 enemigo-patinete-desc = Aparcado en mitad de la acera. Pincha al golpearlo y te hace daño al acabar cada turno tuyo. Donde hay uno, aparecen más.
+enemigo-patinete-desc-es-419 = Estacionado en plena acera. Pincha al golpearlo y te hace daño al acabar cada turno tuyo. Donde hay uno, aparecen más.
 enemigo-patinete-aparece = Otro patinete, tirado justo donde vas a pisar.
 enemigo-patinete-muerte = Alguien se lleva el patinete. Por fin.
 enemigo-patinete-accion-aparece-otro = Llamada a otro patinete
@@ -51,13 +53,14 @@ enemigo-bastonero-accion-paso-frase-1 = La técnica es lo primero.
 
 enemigo-tocaperros-nombre = El Tocaperros
 enemigo-tocaperros-desc = No puede evitar acariciar a los perros guía mientras trabajan, ni hacerles fotos.
+enemigo-tocaperros-desc-es-419 = No puede evitar acariciar a los perros guía mientras trabajan, ni tomarles fotos.
 enemigo-tocaperros-aparece = Alguien se agacha: «¡Ay, qué perrito más bonito!».
 enemigo-tocaperros-muerte = El Tocaperros se marcha, con las manos quietas.
 enemigo-tocaperros-accion-puedo-tocarlo = ¿Puedo tocarlo?, { $n } de Débil
 enemigo-tocaperros-accion-foto = Foto al perro, { $dano } de daño
 enemigo-tocaperros-accion-puedo-tocarlo-frase-1 = ¿Puedo tocarlo? Ya lo estoy tocando, pero ¿puedo?
 enemigo-tocaperros-accion-foto-frase-1 = ¡Quieto, que le hago una foto con el móvil!
-enemigo-tocaperros-accion-foto-frase-1-es-419 = ¡Quieto, que le hago una foto con el celular!
+enemigo-tocaperros-accion-foto-frase-1-es-419 = ¡Quieto, que le tomo una foto con el celular!
 enemigo-tocaperros-perro-distraido = Tu perro jubilado se distrae con tanta caricia: hoy no te protege.
 
 ## El Semáforo
@@ -98,6 +101,7 @@ enemigo-curandero-accion-imposicion = Imposición de manos: te arrastra y { $deb
 enemigo-curandero-accion-milagro = Milagro, { $dano } de daño
 enemigo-curandero-accion-ten-fe = Ten fe: se cura { $vida } y su milagro crece
 enemigo-curandero-accion-milagro-frase-1 = ¡Ya ves! ¿A que ya ves?
+enemigo-curandero-accion-milagro-frase-1-es-419 = ¡Ya ves! ¿Verdad que ya ves?
 enemigo-curandero-accion-ten-fe-frase-1 = Tienes que creer más.
 
 ## La Terraza

@@ -25,6 +25,7 @@ jefe-cadena-nvda-muerte = La Defensora de NVDA se desconecta.
 jefe-cadena-nvda-accion-argumento = Argumento definitivo, { $dano } de daño y { $saturacion } de saturación
 jefe-cadena-nvda-accion-argumento-frase-1 = Es gratis y de código abierto. Punto.
 jefe-cadena-nvda-enfado = ¡La Defensora de NVDA se enfada por su rival caído y gana Fuerza!
+jefe-cadena-nvda-enfado-es-419 = ¡La Defensora de NVDA se enoja por su rival caído y gana Fuerza!
 
 jefe-cadena-jaws-nombre = El Defensor de JAWS
 jefe-cadena-jaws-desc = Lleva treinta años con el mismo lector de pantalla, y no piensa cambiar.
@@ -33,6 +34,7 @@ jefe-cadena-jaws-muerte = El Defensor de JAWS se desconecta.
 jefe-cadena-jaws-accion-argumento = Argumento de toda la vida, { $dano } de daño y { $saturacion } de saturación
 jefe-cadena-jaws-accion-argumento-frase-1 = Esto en mis tiempos lo hacíamos con scripts.
 jefe-cadena-jaws-enfado = ¡El Defensor de JAWS se enfada por su rival caído y gana Fuerza!
+jefe-cadena-jaws-enfado-es-419 = ¡El Defensor de JAWS se enoja por su rival caído y gana Fuerza!
 
 ## La Obra
 
@@ -88,6 +90,7 @@ jefe-actualizacion-progreso-baja = ¡Retrasas la instalación! Baja al { $progre
 
 enemigo-prueba-nombre = Muñeco de prueba
 enemigo-prueba-desc = Un muñeco para practicar. No se enfada.
+enemigo-prueba-desc-es-419 = Un muñeco para practicar. No se enoja.
 enemigo-prueba-aparece = Aparece un muñeco de prueba.
 enemigo-prueba-muerte = El muñeco de prueba se cae. Se volverá a levantar.
 enemigo-prueba-accion-nada = Se queda quieto

@@ -32,7 +32,9 @@ evento-ascensor-opcion-bajar-resultado-combate-1 = En el sótano no estás solo.
 evento-ascensor-opcion-contar = Decir cuántas plantas ha subido: { $oro } de oro y { $vida } de vida si aciertas, { $dano } de daño si no
 evento-ascensor-opcion-contar-es-419 = Decir cuántos pisos subió: { $oro } de oro y { $vida } de vida si aciertas, { $dano } de daño si no
 evento-ascensor-opcion-contar-resultado-acierto-1 = { $n }, exacto. Llegas a tu cita a la primera y te invitan a café con pastas.
+evento-ascensor-opcion-contar-resultado-acierto-1-es-419 = { $n }, exacto. Llegas a tu cita a la primera y te invitan a café con galletas.
 evento-ascensor-opcion-contar-resultado-fallo-1 = No: eran { $n }. Sales donde no es y te encuentras una puerta de cristal de frente.
+evento-ascensor-opcion-contar-resultado-fallo-1-es-419 = No: eran { $n }. Sales donde no es y te encuentras una puerta de vidrio de frente.
 evento-ascensor-opcion-escuchar = Pedir al ascensor que repita el viaje
 evento-ascensor-opcion-escuchar-es-419 = Pedir al elevador que repita el viaje
 evento-ascensor-opcion-escalera = Subir por la escalera: { $dano } de daño
@@ -60,6 +62,7 @@ evento-encuesta-texto-2 = La encuesta tiene botones sin nombre, un captcha de im
 evento-encuesta-texto-3 = Al final promete un regalo.
 
 evento-encuesta-opcion-rellenar = Rellenarla a pesar de todo: pierdes { $vida } de vida
+evento-encuesta-opcion-rellenar-es-419 = Llenarla a pesar de todo: pierdes { $vida } de vida
 evento-encuesta-opcion-rellenar-resultado-1 = Cuarenta minutos y tres captchas después, la envías. El regalo llega: { $accesorio }.
 evento-encuesta-opcion-queja = Escribir una queja detallada
 evento-encuesta-opcion-queja-resultado-1 = Tu queja es tan precisa que da un poco de miedo. Te queda un poso de sarcasmo.
@@ -126,7 +129,7 @@ evento-cervezas-texto-2 = Los veteranos ya empiezan con las batallitas de siempr
 evento-cervezas-opcion-escuchar = Quedarte a escuchar las batallitas: { $vida } de vida
 evento-cervezas-opcion-escuchar-resultado-1 = Entre anécdota y anécdota, alguien te regala algo que ya no usa: { $accesorio }.
 evento-cervezas-opcion-irte = Irte pronto a casa: { $vida } de vida
-evento-cervezas-opcion-irte-resultado-1 = Te vas a casa, cenas algo y duermes del tirón.
+evento-cervezas-opcion-irte-resultado-1 = Te vas a casa, cenas algo y duermes de un tirón.
 
 ## El botón del pánico
 
@@ -147,10 +150,12 @@ evento-boton-panico-opcion-ayuda-resultado-1 = Un vecino le pega una etiqueta en
 
 evento-vidente-foto-titulo = La vidente de las fotos
 evento-vidente-foto-texto-1 = Una señora que ve perfectamente te hace una foto sin preguntar.
+evento-vidente-foto-texto-1-es-419 = Una señora que ve perfectamente te toma una foto sin preguntar.
 evento-vidente-foto-texto-2 = «Es para mis redes. ¡Eres toda una inspiración!».
 evento-vidente-foto-texto-3 = Tú solo estabas comprando el pan.
 
 evento-vidente-foto-opcion-enfadarte = Enfadarte
+evento-vidente-foto-opcion-enfadarte-es-419 = Enojarte
 evento-vidente-foto-opcion-enfadarte-resultado-1 = Le dices lo que piensas. Sus seguidores vienen a defenderla.
 evento-vidente-foto-opcion-seguir = Seguirle el juego y cobrarle la foto: { $oro } de oro
 evento-vidente-foto-opcion-seguir-resultado-1 = Le explicas que tus derechos de imagen tienen tarifa. Paga sin rechistar.
@@ -257,11 +262,14 @@ evento-firma-banco-opcion-firmar-resultado-oro-1 = Era de verdad lo de siempre: 
 evento-firma-banco-opcion-firmar-resultado-maldicion-1 = Lo de siempre incluía, por lo visto, una suscripción mensual. Buena suerte para darte de baja.
 evento-firma-banco-opcion-exigir = Exigir que te lean el contrato entero
 evento-firma-banco-opcion-exigir-resultado-1 = Te lo leen entero, en voz alta, delante de la cola. Sales con una queja bien armada y su hoja de reclamaciones.
+evento-firma-banco-opcion-exigir-resultado-1-es-419 = Te lo leen entero, en voz alta, delante de la cola. Sales con una queja bien armada y su libro de quejas.
 
 ## La farmacia de guardia (acertijo: la caja correcta)
 
 evento-farmacia-titulo = La farmacia de guardia
+evento-farmacia-titulo-es-419 = La farmacia de turno
 evento-farmacia-texto-1 = Es tarde y te duele la cabeza. La farmacia de guardia está cerrada; atiende por una ventanilla.
+evento-farmacia-texto-1-es-419 = Es tarde y te duele la cabeza. La farmacia de turno está cerrada; atiende por una ventanilla.
 evento-farmacia-texto-2 = El farmacéutico deja tres cajas iguales en el mostrador: «Una es la suya».
 evento-farmacia-texto-3 = Ninguna tiene braille.
 evento-farmacia-texto-4 = Tu medicina viene siempre en blíster.
@@ -414,6 +422,7 @@ evento-video-sin-descripcion-opcion-explicar = Pedir que te lo expliquen
 evento-video-sin-descripcion-opcion-explicar-resultado-1 = «Es que hay que verlo». Claro.
 evento-video-sin-descripcion-opcion-resolverlo = Exigir la audiodescripción
 evento-video-sin-descripcion-opcion-resolverlo-resultado-1 = Los comentarios se llenan de gente enfadada contigo. Y algo más viene por ti.
+evento-video-sin-descripcion-opcion-resolverlo-resultado-1-es-419 = Los comentarios se llenan de gente enojada contigo. Y algo más viene por ti.
 
 ## El manual de trescientas páginas
 

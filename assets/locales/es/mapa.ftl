@@ -40,7 +40,7 @@ mapa-nodo-jefe-final = { $tipo } final, piso { $piso }, columna { $columna }{ $p
     [one] , a un paso.
    *[other] , a { $pasos } pasos.
 }
-mapa-nodo-visitado = Ya pasaste por aquí.
+mapa-nodo-visitado = Sala ya visitada.
 mapa-nodo-marcado = Marcado.
 mapa-nodo-no-alcanzable = No puedes llegar desde donde estás.
 mapa-final-rama = Después, el jefe.
