@@ -107,8 +107,14 @@ carta-perro-guia-efecto = Ganas { $bloqueo } de bloqueo y dejas de ir Arrastrado
 carta-perro-guia-sabor = No lo toques: está trabajando.
 
 carta-videollamada-auxilio-nombre = Videollamada de auxilio
-carta-videollamada-auxilio-resumen = Mira { $n } cartas de tu mazo de robo y coge una.
-carta-videollamada-auxilio-efecto = Miras las { $n } primeras cartas de tu mazo de robo y pasas una a tu mano.
+carta-videollamada-auxilio-resumen = { $n ->
+    [one] Oyes la primera carta de tu mazo de robo y te la quedas.
+   *[other] Oyes { $n } cartas de tu mazo de robo y te quedas una.
+}
+carta-videollamada-auxilio-efecto = { $n ->
+    [one] Oyes la primera carta de tu mazo de robo y la pasas a tu mano.
+   *[other] Oyes las { $n } primeras cartas de tu mazo de robo y pasas una a tu mano.
+}
 carta-videollamada-auxilio-sabor = —Un poco a la izquierda. No, tu otra izquierda.
 
 carta-silenciar-grupo-nombre = Silenciar el grupo

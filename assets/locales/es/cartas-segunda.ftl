@@ -32,7 +32,7 @@ carta-chasquido-doble-efecto = Haces { $dano } de daño a todos los enemigos. Tu
 carta-dictado-voz-nombre = Dictado por voz
 carta-dictado-voz-resumen = { $golpes } golpes de { $dano } al azar.
 carta-dictado-voz-efecto = { $golpes } veces, haces { $dano } de daño a un enemigo al azar.
-carta-dictado-voz-sabor = «Ataca al enemigo, punto». Escrito: «A taca al enemigo punto».
+carta-dictado-voz-sabor = «Ataca al enemigo, punto». Escribe: «Ataca al enemigo coma punto».
 
 carta-bastonazo-espinilla-nombre = Bastonazo en la espinilla
 carta-bastonazo-espinilla-resumen = { $dano } de daño y { $vulnerable } de Vulnerable.

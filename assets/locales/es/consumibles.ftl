@@ -74,7 +74,10 @@ consumible-fuerza-temporal-efecto = Ganas { $fuerza } de Fuerza temporal.
 consumible-publico-nombre = Público atento
 consumible-publico-efecto = Oyes las intenciones de todos los enemigos y la siguiente de cada uno. Todos ganan { $debil } de Débil.
 consumible-llamada-nombre = Llamada a un amigo
-consumible-llamada-efecto = Miras las { $n } primeras cartas de tu mazo de robo y pasas una a tu mano.
+consumible-llamada-efecto = { $n ->
+    [one] Oyes la primera carta de tu mazo de robo y la pasas a tu mano.
+   *[other] Oyes las { $n } primeras cartas de tu mazo de robo y pasas una a tu mano.
+}
 consumible-ruido-a-bloqueo-nombre = Auriculares con cancelación de ruido
 consumible-ruido-a-bloqueo-efecto = Agotas el Ruido de tu mano y tu descarte. Ganas { $bloqueo } de bloqueo por cada carta.
 consumible-ruido-a-energia-nombre = Reciclaje de ruido

@@ -90,7 +90,7 @@ enemigo-captcha-accion-ataque = Imagen borrosa, { $dano } de daño
 enemigo-captcha-accion-audio = Versión de audio, { $dano } de daño y { $n } cartas de Ruido
 enemigo-captcha-accion-ataque-frase-1 = Inténtalo de nuevo.
 enemigo-captcha-accion-ataque-frase-2 = Inténtalo de nuevo. Y otra vez.
-enemigo-captcha-accion-audio-frase-1 = Escriba los números que oye: shhhhh, krrr, siete, fffff.
+enemigo-captcha-accion-audio-frase-1 = Escriba los números que oye: chisss, crac, siete, fuuu.
 enemigo-captcha-modo-visual = Vuelve a las imágenes: otra vez Inaccesible. Juega { $n } cartas para abrirlo.
 enemigo-captcha-inaccesible-baja = { $n ->
     [0] ¡Has encontrado la versión de audio!

@@ -364,7 +364,7 @@ evento-torneo-trampas-texto-2 = Tú lo has oído perfectamente: ha hecho trampa.
 
 evento-torneo-trampas-opcion-defenderte = Plantarle cara
 evento-torneo-trampas-opcion-defenderte-resultado-1 = Tu rival no piensa admitirlo por las buenas.
-evento-torneo-trampas-opcion-grabacion = Enseñar la grabación al jurado: { $oro } de oro y { $saturacion } de saturación en el próximo combate
+evento-torneo-trampas-opcion-grabacion = Ponerle la grabación al jurado: { $oro } de oro y { $saturacion } de saturación en el próximo combate
 evento-torneo-trampas-opcion-grabacion-resultado-1 = El jurado escucha la grabación tres veces y te da el premio. Tanta tensión te deja saturado.
 evento-torneo-trampas-opcion-retirarte = Retirarte con dignidad: { $vida } de vida, pierdes { $perdida } de oro
 evento-torneo-trampas-opcion-retirarte-resultado-1 = Pierdes la inscripción, pero ganas una tarde tranquila.
