@@ -14,12 +14,12 @@ carta-paciencia-efecto = Ganas { $bloqueo } de bloqueo.
 carta-paciencia-sabor = Respira. Cuenta hasta diez. Vuelve a explicarlo.
 
 carta-control-nombre = Control
-carta-control-resumen = Baja { $saturacion } de saturación.
+carta-control-resumen = Tu saturación baja { $saturacion }.
 carta-control-efecto = Tu saturación baja { $saturacion }.
 carta-control-sabor = La tecla que calla al lector de pantalla. Qué paz.
 
 carta-decir-todo-nombre = Decir todo
-carta-decir-todo-resumen = Roba { $n }, sube { $saturacion } de saturación.
+carta-decir-todo-resumen = Robas { $n }; tu saturación sube { $saturacion }.
 carta-decir-todo-efecto = Robas { $n } cartas. Tu saturación sube { $saturacion }.
 carta-decir-todo-sabor = El lector lo lee todo de corrido. Todo. De corrido.
 

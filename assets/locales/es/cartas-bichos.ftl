@@ -7,7 +7,7 @@ carta-bicho-spam-efecto = Agotas el Ruido de tu mano. Haces { $dano } de daño, 
 carta-bicho-spam-sabor = Ahora reenvía para ti.
 
 carta-bicho-pregunton-nombre = La pregunta de vuelta
-carta-bicho-pregunton-resumen = Aturde; le cura { $curacion }.
+carta-bicho-pregunton-resumen = Aturdes al enemigo; recupera { $curacion } de vida.
 carta-bicho-pregunton-efecto = El enemigo queda Aturdido pensando la respuesta, y recupera hasta { $curacion } de vida.
 carta-bicho-pregunton-sabor = ¿Y tú cómo sabes que eres vidente?
 
@@ -17,7 +17,7 @@ carta-bicho-audionotero-efecto = Retener. Haces { $dano } de daño, y { $extra }
 carta-bicho-audionotero-sabor = Él sigue grabando. Tú sigues esperando.
 
 carta-bicho-boton-nombre = Botón misterioso
-carta-bicho-boton-resumen = Ataca, protege o roba: quién sabe.
+carta-bicho-boton-resumen = Daño, bloqueo o cartas: quién sabe.
 carta-bicho-boton-efecto = Nadie sabe qué hace hasta pulsarlo: { $dano } de daño, { $bloqueo } de bloqueo o robar { $n } cartas, al azar.
 carta-bicho-boton-sabor = Sigue sin etiqueta, pero ahora es tuyo.
 
@@ -40,13 +40,13 @@ carta-bicho-notificaciones-efecto = Tres veces, haces { $dano } de daño a un en
 carta-bicho-notificaciones-sabor = Ding.
 
 carta-bicho-bot-atencion-nombre = Le paso con un agente
-carta-bicho-bot-atencion-resumen = Baraja tu mano y roba una más.
+carta-bicho-bot-atencion-resumen = Barajas tu mano y robas una más.
 carta-bicho-bot-atencion-efecto = Tu mano vuelve al mazo de robo, lo barajas y robas una carta más de las que tenías.
 carta-bicho-bot-atencion-sabor = Su llamada es importante para nosotros. Sobre todo la suya.
 
 carta-bicho-confirmo-nombre = Confirmo también
 carta-bicho-confirmo-resumen = { $dano } de daño, más por cada carta jugada antes.
-carta-bicho-confirmo-efecto = Haces { $dano } de daño, y { $extra } más por cada carta que ya jugaste este turno.
+carta-bicho-confirmo-efecto = Haces { $dano } de daño, y { $extra } más por cada carta que ya has jugado este turno.
 
 carta-bicho-firma-nombre = Firma con logotipo
 carta-bicho-firma-resumen = { $bloqueo } de bloqueo por carta en tu mano.
@@ -54,7 +54,7 @@ carta-bicho-firma-efecto = Ganas { $bloqueo } de bloqueo por cada carta que teng
 carta-bicho-firma-sabor = Antes de imprimir este mensaje, piense en su bloqueo.
 
 carta-bicho-rar-nombre = Archivo descomprimido
-carta-bicho-rar-resumen = { $energia } de energía y roba { $n }.
+carta-bicho-rar-resumen = { $energia } de energía; robas { $n }.
 carta-bicho-rar-efecto = { $n ->
     [one] Ganas { $energia } de energía y robas una carta. Agotar.
    *[other] Ganas { $energia } de energía y robas { $n } cartas. Agotar.
@@ -83,7 +83,7 @@ carta-bicho-bastonero-resumen = 3 golpes de ritmo a todos.
 carta-bicho-bastonero-efecto = Ritmo: pulsa 3 veces al compás. Cada golpe hace { $dano } de daño a todos los enemigos, { $extra } más si es a tiempo.
 
 carta-bicho-tocaperros-nombre = No toques al perro
-carta-bicho-tocaperros-resumen = { $debil } de Débil y roba 1.
+carta-bicho-tocaperros-resumen = { $debil } de Débil; robas 1.
 carta-bicho-tocaperros-efecto = El enemigo gana { $debil } de Débil. Robas una carta.
 carta-bicho-tocaperros-sabor = Está trabajando. Tú también.
 
@@ -109,7 +109,7 @@ carta-bicho-terraza-resumen = { $bloqueo } de bloqueo y { $espinas } de Espinas.
 carta-bicho-terraza-efecto = Ganas { $bloqueo } de bloqueo y { $espinas } de Espinas.
 
 carta-bicho-aeropuerto-nombre = Asistencia no pedida
-carta-bicho-aeropuerto-resumen = Aturde al enemigo.
+carta-bicho-aeropuerto-resumen = Aturdes al enemigo.
 carta-bicho-aeropuerto-efecto = { $arrastrado ->
     [0] El enemigo queda Aturdido.
    *[other] El enemigo queda Aturdido, pero tú ganas { $arrastrado } de Arrastrado.
@@ -125,7 +125,7 @@ carta-bicho-perro-suelto-resumen = 4 golpes de ritmo.
 carta-bicho-perro-suelto-efecto = Ritmo: pulsa 4 veces al compás. Cada golpe hace { $dano } de daño, { $extra } más si es a tiempo.
 
 carta-bicho-gps-nombre = Recalculando ruta
-carta-bicho-gps-resumen = Tu descarte vuelve al mazo de robo; roba { $n }.
+carta-bicho-gps-resumen = Tu descarte vuelve al mazo de robo; robas { $n }.
 carta-bicho-gps-efecto = Tu descarte vuelve al mazo de robo, lo barajas y robas { $n } cartas.
 
 carta-bicho-experto-nombre = Corrección de experto
@@ -138,7 +138,7 @@ carta-bicho-vendedor-resumen = { $oro } de oro.
 carta-bicho-vendedor-efecto = Ganas { $oro } de oro. Agotar.
 
 carta-bicho-velocista-nombre = Sprint final
-carta-bicho-velocista-resumen = { $dano } de daño dos veces y roba 1.
+carta-bicho-velocista-resumen = { $dano } de daño dos veces; robas 1.
 carta-bicho-velocista-efecto = Haces { $dano } de daño dos veces. Robas una carta.
 
 carta-bicho-overlay-nombre = Widget de accesibilidad
@@ -147,7 +147,7 @@ carta-bicho-overlay-efecto = Tu Overlay pasa a { $bloqueo } y ganas { $turnos } 
 carta-bicho-overlay-sabor = Por fin un overlay que hace algo útil.
 
 carta-bicho-comite-nombre = Acta de la reunión
-carta-bicho-comite-resumen = Descarta tu mano; { $bloqueo } de bloqueo por carta.
+carta-bicho-comite-resumen = Descartas tu mano; { $bloqueo } de bloqueo por carta.
 carta-bicho-comite-efecto = Descartas tu mano y ganas { $bloqueo } de bloqueo por cada carta descartada.
 
 carta-bicho-influencer-nombre = Colaboración pagada
@@ -177,7 +177,7 @@ carta-bicho-descriptor-efecto = { $n ->
 }
 
 carta-bicho-aplaudidor-nombre = Aplauso de pie
-carta-bicho-aplaudidor-resumen = { $fuerza } de Fuerza este turno y roba 1.
+carta-bicho-aplaudidor-resumen = { $fuerza } de Fuerza este turno; robas 1.
 carta-bicho-aplaudidor-efecto = Ganas { $fuerza } de Fuerza temporal. Robas una carta.
 carta-bicho-aplaudidor-sabor = Esta vez el aplauso te lo has ganado.
 

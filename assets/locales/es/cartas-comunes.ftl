@@ -4,7 +4,10 @@
 carta-capa-nombre = { $carta }
 carta-capa-nombre-mejorada = { $carta }, con mejora
 carta-minimalista = Carta minimalista, sin nombre
-carta-capa-coste = { $coste } de energía
+carta-capa-coste = { $coste ->
+    [0] gratis
+   *[other] { $coste } de energía
+}
 carta-capa-coste-cero = gratis
 carta-capa-injugable = injugable
 carta-capa-comparar = Antes: { $antes } Mejorada: { $despues }

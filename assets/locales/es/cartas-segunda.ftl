@@ -49,7 +49,7 @@ carta-cruzar-sin-ayuda-efecto = Haces { $dano } de daño a quien tú eliges. Si 
 carta-cruzar-sin-ayuda-sabor = Gracias, pero sé cruzar.
 
 carta-hoja-reclamaciones-nombre = Hoja de reclamaciones
-carta-hoja-reclamaciones-resumen = Dobla su Burocracia.
+carta-hoja-reclamaciones-resumen = Doblas su Burocracia.
 carta-hoja-reclamaciones-efecto = { $extra ->
     [0] El enemigo gana tanta Burocracia como ya tenía.
    *[other] El enemigo gana tanta Burocracia como ya tenía, y { $extra } más.
@@ -71,12 +71,12 @@ carta-hilo-viral-sabor = Abro hilo.
 
 carta-pulsacion-rapida-nombre = Pulsación rápida
 carta-pulsacion-rapida-resumen = { $dano } de daño por cada carta jugada antes.
-carta-pulsacion-rapida-efecto = Haces { $dano } de daño por cada carta que ya jugaste este turno.
+carta-pulsacion-rapida-efecto = Haces { $dano } de daño por cada carta que ya has jugado este turno.
 
 ## Habilidades
 
 carta-respirar-hondo-nombre = Respirar hondo
-carta-respirar-hondo-resumen = { $bloqueo } de bloqueo; baja { $saturacion } de saturación.
+carta-respirar-hondo-resumen = { $bloqueo } de bloqueo; tu saturación baja { $saturacion }.
 carta-respirar-hondo-efecto = Ganas { $bloqueo } de bloqueo. Tu saturación baja { $saturacion }.
 carta-respirar-hondo-sabor = Por la nariz. Por la boca. Otra vez.
 
@@ -87,8 +87,8 @@ carta-contar-pasos-sabor = Doce pasos hasta la esquina. Siempre doce.
 
 carta-mapa-mental-nombre = Mapa mental
 carta-mapa-mental-resumen = { $n ->
-    [one] Roba 1; si es un ataque, gratis.
-   *[other] Roba { $n }; los ataques, gratis.
+    [one] Robas 1; si es un ataque, gratis.
+   *[other] Robas { $n }; los ataques, gratis.
 }
 carta-mapa-mental-efecto = { $n ->
     [one] Robas una carta. Si es de ataque, te sale gratis este turno.
@@ -101,13 +101,13 @@ carta-asistencia-aeropuerto-efecto = Ganas { $bloqueo } de bloqueo y 1 de Arrast
 carta-asistencia-aeropuerto-sabor = Te llevan en volandas a la puerta de embarque. La equivocada.
 
 carta-segunda-opinion-nombre = Segunda opinión
-carta-segunda-opinion-resumen = Descarta 2 y roba { $n }.
+carta-segunda-opinion-resumen = Descartas 2 y robas { $n }.
 carta-segunda-opinion-efecto = Descartas dos cartas de tu mano y robas { $n }.
 
 carta-lectura-diagonal-nombre = Lectura en diagonal
 carta-lectura-diagonal-resumen = { $n ->
-    [one] Roba 1; sube 1 de saturación.
-   *[other] Roba { $n }; sube 1 de saturación.
+    [one] Robas 1; tu saturación sube 1.
+   *[other] Robas { $n }; tu saturación sube 1.
 }
 carta-lectura-diagonal-efecto = { $n ->
     [one] Robas una carta. Tu saturación sube 1.
@@ -115,7 +115,7 @@ carta-lectura-diagonal-efecto = { $n ->
 }
 
 carta-silenciar-notificaciones-nombre = Silenciar notificaciones
-carta-silenciar-notificaciones-resumen = { $bloqueo } de bloqueo; agota un Ruido.
+carta-silenciar-notificaciones-resumen = { $bloqueo } de bloqueo; agotas un Ruido.
 carta-silenciar-notificaciones-efecto = Ganas { $bloqueo } de bloqueo. Agotas una carta de Ruido de tu mano o, si no hay, de tu descarte.
 
 carta-apagar-pantalla-nombre = Apagar la pantalla
@@ -153,7 +153,7 @@ carta-eco-pasillo-efecto = Ganas 1 de Eco. Agotar.
 ## Poderes
 
 carta-oido-selectivo-nombre = Oído selectivo
-carta-oido-selectivo-resumen = Cada turno agota un Ruido y hace { $dano } a todos.
+carta-oido-selectivo-resumen = Cada turno agotas un Ruido y haces { $dano } a todos.
 carta-oido-selectivo-efecto = Poder. Al empezar cada turno agotas una carta de Ruido de tu mano y haces { $dano } de daño a todos los enemigos.
 carta-oido-selectivo-sabor = No oyes el jaleo. Oyes justo lo que importa.
 
@@ -171,7 +171,7 @@ carta-coraza-sarcasmo-resumen = Tras cada ataque, { $bloqueo } de bloqueo.
 carta-coraza-sarcasmo-efecto = Poder. Cada vez que juegas una carta de ataque ganas { $bloqueo } de bloqueo.
 
 carta-rutina-siempre-nombre = La rutina de siempre
-carta-rutina-siempre-resumen = Si jugaste 3 cartas, robas 2 más.
+carta-rutina-siempre-resumen = Si el turno anterior jugaste 3 cartas, robas 2 más.
 carta-rutina-siempre-efecto = { $energia ->
     [0] Poder. Si el turno anterior jugaste exactamente 3 cartas, robas 2 cartas más.
    *[other] Poder. Si el turno anterior jugaste exactamente 3 cartas, robas 2 cartas más y ganas { $energia } de energía.

@@ -29,7 +29,7 @@ error-solo-admins = Solo admins: ya has jugado { $n ->
     [one] una carta
    *[other] { $n } cartas
 } este turno.
-combate-error-inmovilizado = Estás inmovilizado: no puedes atacar.
+combate-error-inmovilizado = Estás Inmovilizado: no puedes atacar.
 consumible-ninguno = No hay consumible ahí.
 consumible-pasivo = Ese consumible actúa solo; no se usa.
 

@@ -96,14 +96,8 @@ info-pila-contenido = { $n ->
 
 ## Consumibles y accesorios
 
-consumible-fila = { $n ->
-    [one] Un consumible, { $huecos } huecos:
-   *[other] { $n } consumibles, { $huecos } huecos:
-}
-consumible-fila-vacia = { $huecos ->
-    [one] No llevas consumibles. Tienes un hueco.
-   *[other] No llevas consumibles. Tienes { $huecos } huecos.
-}
+consumible-fila = Consumibles: { $n } de { $huecos }:
+consumible-fila-vacia = { consumibles-vacio }
 combate-accesorios = Accesorios
 combate-enemigo-sin-estados = { $enemigo }: sin estados.
 
