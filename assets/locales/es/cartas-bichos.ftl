@@ -36,7 +36,7 @@ carta-bicho-captcha-sabor = Marca todas las casillas con semáforos. Todas. Sí,
 
 carta-bicho-notificaciones-nombre = Notificación insistente
 carta-bicho-notificaciones-resumen = 3 golpes de { $dano } al azar; vuelve si tumba a alguien.
-carta-bicho-notificaciones-efecto = Tres veces, haces { $dano } de daño a un enemigo al azar. Si tumba a alguno y el combate sigue, vuelve a tu mano.
+carta-bicho-notificaciones-efecto = Tres veces, haces { $dano } de daño a un enemigo al azar. Si tumba a alguno, vuelve a tu mano.
 carta-bicho-notificaciones-sabor = Ding.
 
 carta-bicho-bot-atencion-nombre = Le paso con un agente
@@ -195,5 +195,5 @@ carta-leyenda-obra-sabor = El martillo neumático, por fin en tus manos.
 
 carta-leyenda-actualizacion-nombre = Leyenda de la Actualización
 carta-leyenda-actualizacion-resumen = Instalada al { $progreso } por ciento.
-carta-leyenda-actualizacion-efecto = Retener. Cada turno que empieza en tu mano se instala un poco más, hasta el cien por cien. Al jugarla hace { $dano } de daño a todos por cada cuarto instalado. Ahora, al { $progreso } por ciento.
+carta-leyenda-actualizacion-efecto = Retener. Cada turno que empieza en tu mano se instala un poco más. Al jugarla hace { $dano } de daño a todos por cada cuarto instalado.
 carta-leyenda-actualizacion-sabor = Se reiniciará cuando menos te lo esperes.

@@ -75,7 +75,7 @@ carta-dejar-visto-efecto = Ganas { $bloqueo } de bloqueo y 1 de Dejar en visto.
 
 carta-hacerte-sueco-nombre = Hacerte el sueco
 carta-hacerte-sueco-resumen = { $bloqueo } de bloqueo; no oyes las preguntas.
-carta-hacerte-sueco-efecto = Ganas { $bloqueo } de bloqueo. Anulas las preguntas que te estén haciendo y agotas tus cartas de Explicar. Ganas 1 de Desentendido.
+carta-hacerte-sueco-efecto = Ganas { $bloqueo } de bloqueo y 1 de Desentendido. Anulas las preguntas en curso y agotas tus cartas de Explicar.
 
 carta-ya-lo-se-nombre = Ya lo sé
 carta-ya-lo-se-resumen = { $bloqueo } de bloqueo; más si te preguntan.

@@ -23,7 +23,7 @@ carta-queja-formal-sabor = Por escrito, con copia y sello de entrada.
 
 carta-toque-firme-nombre = Toque firme
 carta-toque-firme-resumen = { $dano } de daño; gratis tras un bloqueo a tiempo.
-carta-toque-firme-efecto = Haces { $dano } de daño. Si en el último turno enemigo bloqueaste un golpe a tiempo, al robarla o al empezar tu turno te sale gratis.
+carta-toque-firme-efecto = Haces { $dano } de daño. Te sale gratis si en el turno enemigo anterior bloqueaste un golpe a tiempo.
 
 carta-chasquido-doble-nombre = Chasquido doble
 carta-chasquido-doble-resumen = { $dano } de daño a todos; tu próximo ataque, { $extra } más.
