@@ -62,7 +62,10 @@ accesorio-conduccion-osea-efecto = Si un enemigo prepara un andamio, un audio de
 accesorio-cupon-premiado-nombre = Cupón premiado
 accesorio-cupon-premiado-efecto = Al conseguirlo ganas { $oro } de oro, pero en las tiendas todo te cuesta un { $porcentaje } por ciento más.
 accesorio-cana-tapa-nombre = Caña con tapa
-accesorio-cana-tapa-efecto = Si ganas un combate en { $turnos } turnos o menos, te llevas { $oro } de oro.
+accesorio-cana-tapa-efecto = { $turnos ->
+    [one] Si ganas un combate en el primer turno, te llevas { $oro } de oro.
+   *[other] Si ganas un combate en { $turnos } turnos o menos, te llevas { $oro } de oro.
+}
 accesorio-tarjeta-transporte-nombre = Tarjeta de transporte
 accesorio-tarjeta-transporte-efecto = Entrar en una tienda te cuesta { $oro } de oro, pero al descansar recuperas un { $porcentaje } por ciento más de vida.
 accesorio-mate-compartido-nombre = Mate compartido

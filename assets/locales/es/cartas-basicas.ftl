@@ -20,7 +20,10 @@ carta-control-sabor = La tecla que calla al lector de pantalla. Qué paz.
 
 carta-decir-todo-nombre = Decir todo
 carta-decir-todo-resumen = Robas { $n }; tu saturación sube { $saturacion }.
-carta-decir-todo-efecto = Robas { $n } cartas. Tu saturación sube { $saturacion }.
+carta-decir-todo-efecto = { $n ->
+    [one] Robas una carta. Tu saturación sube { $saturacion }.
+   *[other] Robas { $n } cartas. Tu saturación sube { $saturacion }.
+}
 carta-decir-todo-sabor = El lector lo lee todo de corrido. Todo. De corrido.
 
 ## Ruido

@@ -18,7 +18,10 @@ carta-bicho-audionotero-sabor = Él sigue grabando. Tú sigues esperando.
 
 carta-bicho-boton-nombre = Botón misterioso
 carta-bicho-boton-resumen = Daño, bloqueo o cartas: quién sabe.
-carta-bicho-boton-efecto = Nadie sabe qué hace hasta pulsarlo: { $dano } de daño, { $bloqueo } de bloqueo o robar { $n } cartas, al azar.
+carta-bicho-boton-efecto = { $n ->
+    [one] Nadie sabe qué hace hasta pulsarlo: { $dano } de daño, { $bloqueo } de bloqueo o robar una carta, al azar.
+   *[other] Nadie sabe qué hace hasta pulsarlo: { $dano } de daño, { $bloqueo } de bloqueo o robar { $n } cartas, al azar.
+}
 carta-bicho-boton-sabor = Sigue sin etiqueta, pero ahora es tuyo.
 
 carta-bicho-administrador-nombre = Permisos de administración
@@ -126,7 +129,10 @@ carta-bicho-perro-suelto-efecto = Ritmo: pulsa 4 veces al compás. Cada golpe ha
 
 carta-bicho-gps-nombre = Recalculando ruta
 carta-bicho-gps-resumen = Tu descarte vuelve al mazo de robo; robas { $n }.
-carta-bicho-gps-efecto = Tu descarte vuelve al mazo de robo, lo barajas y robas { $n } cartas.
+carta-bicho-gps-efecto = { $n ->
+    [one] Tu descarte vuelve al mazo de robo, lo barajas y robas una carta.
+   *[other] Tu descarte vuelve al mazo de robo, lo barajas y robas { $n } cartas.
+}
 
 carta-bicho-experto-nombre = Corrección de experto
 carta-bicho-experto-resumen = Los enemigos pierden { $fuerza } de Fuerza este turno.
@@ -142,7 +148,10 @@ carta-bicho-velocista-resumen = { $dano } de daño dos veces; robas 1.
 carta-bicho-velocista-efecto = Haces { $dano } de daño dos veces. Robas una carta.
 
 carta-bicho-overlay-nombre = Widget de accesibilidad
-carta-bicho-overlay-resumen = { $bloqueo } de bloqueo en tus { $turnos } próximos turnos.
+carta-bicho-overlay-resumen = { $turnos ->
+    [one] { $bloqueo } de bloqueo en tu próximo turno.
+   *[other] { $bloqueo } de bloqueo en tus { $turnos } próximos turnos.
+}
 carta-bicho-overlay-efecto = Tu Overlay pasa a { $bloqueo } y ganas { $turnos } de Turnos de overlay: al empezar cada uno de esos turnos ganas ese bloqueo.
 carta-bicho-overlay-sabor = Por fin un overlay que hace algo útil.
 
@@ -184,8 +193,14 @@ carta-bicho-aplaudidor-sabor = Esta vez el aplauso te lo has ganado.
 ## Leyendas
 
 carta-leyenda-cadena-nombre = Leyenda de la Cadena
-carta-leyenda-cadena-resumen = { $n } Reenvíos a tu mano.
-carta-leyenda-cadena-efecto = Te llegan a la mano { $n } cartas de Reenvío.
+carta-leyenda-cadena-resumen = { $n ->
+    [one] Un Reenvío a tu mano.
+   *[other] { $n } Reenvíos a tu mano.
+}
+carta-leyenda-cadena-efecto = { $n ->
+    [one] Te llega a la mano una carta de Reenvío.
+   *[other] Te llegan a la mano { $n } cartas de Reenvío.
+}
 carta-leyenda-cadena-sabor = Ahora la cadena la empiezas tú.
 
 carta-leyenda-obra-nombre = Leyenda de la Obra

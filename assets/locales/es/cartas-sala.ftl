@@ -50,7 +50,10 @@ carta-hilo-cerrado-sabor = Este tema se cierra por repetitivo.
 
 carta-movido-seccion-nombre = Movido a otra sección
 carta-movido-seccion-resumen = Agotas una carta y robas { $n }.
-carta-movido-seccion-efecto = Eliges una carta de tu mano y la agotas. Después robas { $n } cartas.
+carta-movido-seccion-efecto = { $n ->
+    [one] Eliges una carta de tu mano y la agotas. Después robas una carta.
+   *[other] Eliges una carta de tu mano y la agotas. Después robas { $n } cartas.
+}
 
 carta-sugerencia-ignorada-nombre = Sugerencia ignorada
 carta-sugerencia-ignorada-resumen = { $contador ->
@@ -78,7 +81,10 @@ carta-inscribirte-torneo-efecto = Ganas { $fuerza } de Fuerza. Si ganas el comba
 carta-inscribirte-torneo-sabor = Torneo de dominó adaptado. Vas con todo.
 
 carta-ban-temporal-nombre = Ban temporal
-carta-ban-temporal-resumen = El enemigo desaparece { $turnos } turnos.
+carta-ban-temporal-resumen = { $turnos ->
+    [one] El enemigo desaparece un turno.
+   *[other] El enemigo desaparece { $turnos } turnos.
+}
 carta-ban-temporal-efecto = El enemigo gana { $turnos } de Desaparecido: se salta sus turnos y no recibe daño. Agotar.
 carta-ban-temporal-sabor = Vuelve cuando sepas comportarte.
 

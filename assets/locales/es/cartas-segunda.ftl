@@ -30,8 +30,14 @@ carta-chasquido-doble-resumen = { $dano } de daño a todos; tu próximo ataque, 
 carta-chasquido-doble-efecto = Haces { $dano } de daño a todos los enemigos. Tu próximo ataque hace { $extra } de daño más.
 
 carta-dictado-voz-nombre = Dictado por voz
-carta-dictado-voz-resumen = { $golpes } golpes de { $dano } al azar.
-carta-dictado-voz-efecto = { $golpes } veces, haces { $dano } de daño a un enemigo al azar.
+carta-dictado-voz-resumen = { $golpes ->
+    [one] Un golpe de { $dano } al azar.
+   *[other] { $golpes } golpes de { $dano } al azar.
+}
+carta-dictado-voz-efecto = { $golpes ->
+    [one] Haces { $dano } de daño a un enemigo al azar.
+   *[other] { $golpes } veces, haces { $dano } de daño a un enemigo al azar.
+}
 carta-dictado-voz-sabor = «Ataca al enemigo, punto». Escribe: «Ataca al enemigo coma punto».
 
 carta-bastonazo-espinilla-nombre = Bastonazo en la espinilla

@@ -19,7 +19,10 @@ consumible-energia-nombre = Café bien cargado
 consumible-energia-efecto = Ganas { $energia } de energía.
 consumible-energia-sabor = Solo, sin azúcar, sin preguntas.
 consumible-robar-nombre = Lista de pendientes
-consumible-robar-efecto = Robas { $n } cartas.
+consumible-robar-efecto = { $n ->
+    [one] Robas una carta.
+   *[other] Robas { $n } cartas.
+}
 consumible-fuerza-nombre = Batido de proteínas
 consumible-fuerza-efecto = Ganas { $fuerza } de Fuerza.
 consumible-destreza-nombre = Guantes de agarre
@@ -68,7 +71,10 @@ consumible-ventana-efecto = Ganas { $n } de Ventana doble.
 consumible-espinas-nombre = Cactus de escritorio
 consumible-espinas-efecto = Ganas { $espinas } de Espinas.
 consumible-cartas-ataque-nombre = Respuestas rápidas
-consumible-cartas-ataque-efecto = Te llegan a la mano { $n } ataques al azar, gratis este turno.
+consumible-cartas-ataque-efecto = { $n ->
+    [one] Te llega a la mano un ataque al azar, gratis este turno.
+   *[other] Te llegan a la mano { $n } ataques al azar, gratis este turno.
+}
 consumible-fuerza-temporal-nombre = Grito de ánimo
 consumible-fuerza-temporal-efecto = Ganas { $fuerza } de Fuerza temporal.
 consumible-publico-nombre = Público atento

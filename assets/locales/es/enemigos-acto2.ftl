@@ -85,7 +85,10 @@ enemigo-conductor-aparece = Se oye un motor que no frena.
 enemigo-conductor-muerte = El Conductor termina su turno y se baja.
 enemigo-conductor-accion-pasa-largo = Pasa de largo: te quita el bloqueo, y no lo alcanzas
 enemigo-conductor-accion-frenazo = Frenazo, { $dano } de daño
-enemigo-conductor-accion-puertas = Cierre de puertas: juega { $n } cartas o { $dano } de daño
+enemigo-conductor-accion-puertas = { $n ->
+    [one] Cierre de puertas: juega una carta o { $dano } de daño
+   *[other] Cierre de puertas: juega { $n } cartas o { $dano } de daño
+}
 enemigo-conductor-accion-pasa-largo-frase-1 = ¡Esta no es tu parada!
 enemigo-conductor-accion-puertas-frase-1 = ¡Cerrando puertas!
 enemigo-conductor-puertas-castigo = ¡Las puertas te pillan! { $dano } de daño.
@@ -163,7 +166,10 @@ enemigo-gps-nombre = El GPS
 enemigo-gps-desc = Te avisa de un giro con tanta antelación que no sabes cuándo llega. Cuando dice «gire», duele.
 enemigo-gps-aparece = «Calculando ruta».
 enemigo-gps-muerte = «Ha llegado a su destino».
-enemigo-gps-accion-trescientos = En 300 metros, gire: { $dano } de daño dentro de { $turnos } turnos
+enemigo-gps-accion-trescientos = { $turnos ->
+    [one] En 300 metros, gire: { $dano } de daño el turno que viene
+   *[other] En 300 metros, gire: { $dano } de daño dentro de { $turnos } turnos
+}
 enemigo-gps-accion-cien = En 100 metros, gire: { $dano } de daño el turno que viene
 enemigo-gps-accion-gire = Gire ahora, { $dano } de daño
 enemigo-gps-accion-recalculando = Recalculando: se cura { $vida } y gana { $bloqueo } de bloqueo

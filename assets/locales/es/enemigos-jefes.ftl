@@ -9,7 +9,10 @@ jefe-cadena-aparece = Te llega un mensaje: «Reenvía esto o te pasará algo mal
 jefe-cadena-muerte = La Cadena se rompe del todo. Nadie volverá a reenviarla.
 jefe-cadena-fase-3-nombre = La Cadena se rompe en dos
 jefe-cadena-fase-3-entrada = ¡Del mensaje salen dos defensores de lectores de pantalla, dispuestos a discutir!
-jefe-cadena-accion-reenviar-masivo = Reenvío masivo, { $n } cartas de Ruido y más Presión
+jefe-cadena-accion-reenviar-masivo = { $n ->
+    [one] Reenvío masivo, una carta de Ruido y más Presión
+   *[other] Reenvío masivo, { $n } cartas de Ruido y más Presión
+}
 jefe-cadena-accion-buenos-dias-flores = Buenos días con flores, { $dano } de daño y { $saturacion } de saturación
 jefe-cadena-accion-audio-tia-aviso = Se carga un audio de la tía: el turno que viene, { $dano } de daño
 jefe-cadena-accion-audio-tia = El audio de la tía, { $dano } de daño

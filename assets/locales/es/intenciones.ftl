@@ -4,7 +4,10 @@
 
 intencion-ataque = Ataque de { $dano }
 intencion-ataque-multiple = Ataque de { $golpes } golpes de { $dano }
-intencion-ataque-ritmo = Ritmo de { $golpes } golpes de { $dano }
+intencion-ataque-ritmo = { $golpes ->
+    [one] Ritmo de un golpe de { $dano }
+   *[other] Ritmo de { $golpes } golpes de { $dano }
+}
 intencion-bloqueo = Se protege
 intencion-mejora = Se refuerza
 intencion-debilita = Algo para fastidiarte
