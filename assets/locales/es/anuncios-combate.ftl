@@ -82,7 +82,7 @@ saturacion-baja-de-5 = Tu saturación baja de { $umbral }: vuelves a tener toda 
 ## Enemigos
 
 intencion-siguiente = { $enemigo }: { $intencion }.
-combate-enemigo-usa = { $enemigo } usa { $accion }.
+combate-enemigo-usa = { $enemigo } actúa: { $accion }.
 enemigo-aparece = Aparece { $enemigo }.
 enemigo-muere = { $enemigo } queda fuera de combate.
 

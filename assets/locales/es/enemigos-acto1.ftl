@@ -1,6 +1,7 @@
 ### Enemigos del primer acto: las barreras de la pantalla.
 ### Cada jugada se lee como intención («Spam: Buenos días, 5 de daño») y
-### como acción («Spam usa…»), así que va sin punto final. Las frases que
+### como acción («Spam actúa: Buenos días, 5 de daño»), así que va sin punto
+### final. Las frases que
 ### dicen al usarla se numeran: la última se repite.
 
 ## Spam

@@ -1,6 +1,6 @@
-### Lo que un enemigo va a hacer. Se lee detrás de su nombre o de «usa», así
-### que son frases nominales y sin punto final; lo que prevé después se le
-### encadena detrás.
+### Lo que un enemigo va a hacer. Se lee detrás de su nombre y dos puntos
+### («Spam: …», «Spam actúa: …»), así que va sin punto final; lo que prevé
+### después se le encadena detrás.
 
 intencion-ataque = Ataque de { $dano }
 intencion-ataque-multiple = Ataque de { $golpes } golpes de { $dano }
