@@ -68,6 +68,7 @@ mapa-marca-puesta = Marca puesta.
 mapa-marca-quitada = Marca quitada.
 mapa-marcas-borradas = Todas las marcas borradas.
 confirmar-viajar = Destino: { $nodo }. Pulsa Intro otra vez para ir.
+mapa-viaje-solo-siguientes = Solo puedes ir a una de las salas siguientes.
 mapa-viajas = En marcha: { $tipo }.
 
 ## Introducción de una partida nueva
