@@ -101,6 +101,10 @@ zumbillopedia-estado-fichado = Fichado para tu equipo
 zumbillopedia-completa = ¡Zumbillopedia completa! No queda en Insectavia un bicho que no conozcas.
 enemigo-comite-desc = Tres personas que deciden sobre accesibilidad sin preguntar a quien la necesita. Se reúnen, se apoyan y se cubren entre sí.
 
+## Mayúsculas más F1 sobre una opción que no tiene explicación.
+
+menu-no-tooltip = Sin explicación.
+
 ## Las opciones: el nombre de cada una, sus valores y su explicación, que se
 ## lee al quedarse un momento en ella.
 
