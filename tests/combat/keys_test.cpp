@@ -126,5 +126,27 @@ TEST_F(KeysTest, PileKeysOpenAListOnlyWithoutModifiers) {
     EXPECT_THAT(sounds(), ElementsAre(sounds::ui::MENU_ABRIR));
 }
 
+// Ctrl+I in the shipped words, whose intent lines end their own sentences.
+class ShippedKeysTest : public CombatAppTest {
+protected:
+    void SetUp() override {
+        CombatAppTest::SetUp();
+        use_shipped_catalogue();
+        start();
+    }
+};
+
+TEST_F(ShippedKeysTest, CtrlIJoinsTheIntentsWithOneFullStopEach) {
+    Combat c = make_fight({.enemies = {"spam", "pregunton"}, .deck = {"toque-baston"}});
+    c.start();
+    enter(std::move(c));
+    said();
+    press({Key::ControlLeft, Key::KeyI});
+    const std::string line = last_said();
+    EXPECT_EQ(line.find(".."), std::string::npos) << line;
+    EXPECT_TRUE(line.starts_with("Spam: ")) << line;
+    EXPECT_NE(line.find(". El Preguntón: "), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace naipora::testing

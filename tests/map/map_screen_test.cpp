@@ -165,7 +165,7 @@ TEST_F(MapScreenTest, EnterTwoFloorsAheadIsRefusedAndWritesNothing) {
     const std::string before = save_bytes();
     press({Key::Enter});
     EXPECT_THAT(sounds(), ElementsAre("ui/error"));
-    EXPECT_THAT(said(), ElementsAre("mapa-nodo-no-alcanzable"));
+    EXPECT_THAT(said(), ElementsAre("mapa-viaje-solo-siguientes"));
     EXPECT_EQ(map().pending_confirm, std::nullopt);
     EXPECT_EQ(save_bytes(), before);
     EXPECT_EQ(top_name(), "mapa");

@@ -29,13 +29,13 @@ accesorio-rinonera-efecto = { $n ->
 }
 accesorio-monedero-doblado-nombre = Monedero de billetes doblados
 accesorio-monedero-doblado-efecto = Ganas un { $porcentaje } por ciento más de oro en los combates. Cada billete doblado a su manera.
-accesorio-chuleta-atajos-nombre = Chuleta de atajos
+accesorio-chuleta-atajos-nombre = Lista de atajos
 accesorio-chuleta-atajos-efecto = La primera carta de cada combate no cuesta energía.
 accesorio-silbato-nombre = Silbato
 accesorio-silbato-efecto = Una vez por combate, si tu vida baja de un cuarto, ganas { $bloqueo } de bloqueo.
 accesorio-baston-led-nombre = Bastón con luz
 accesorio-baston-led-efecto = Empiezas cada combate con { $bloqueo } de bloqueo. Para que te vean los demás.
-accesorio-tupper-nombre = Táper de comida casera
+accesorio-tupper-nombre = Recipiente de comida casera
 accesorio-tupper-efecto = Al conseguirlo, tu vida máxima sube { $vida } y recuperas esa vida.
 accesorio-linea-braille-nombre = Línea braille
 accesorio-linea-braille-efecto = En el primer turno de cada combate robas 7 cartas en vez de 5.
@@ -62,7 +62,10 @@ accesorio-conduccion-osea-efecto = Si un enemigo prepara un andamio, un audio de
 accesorio-cupon-premiado-nombre = Cupón premiado
 accesorio-cupon-premiado-efecto = Al conseguirlo ganas { $oro } de oro, pero en las tiendas todo te cuesta un { $porcentaje } por ciento más.
 accesorio-cana-tapa-nombre = Caña con tapa
-accesorio-cana-tapa-efecto = Si ganas un combate en { $turnos } turnos o menos, te llevas { $oro } de oro.
+accesorio-cana-tapa-efecto = { $turnos ->
+    [one] Si ganas un combate en el primer turno, te llevas { $oro } de oro.
+   *[other] Si ganas un combate en { $turnos } turnos o menos, te llevas { $oro } de oro.
+}
 accesorio-tarjeta-transporte-nombre = Tarjeta de transporte
 accesorio-tarjeta-transporte-efecto = Entrar en una tienda te cuesta { $oro } de oro, pero al descansar recuperas un { $porcentaje } por ciento más de vida.
 accesorio-mate-compartido-nombre = Mate compartido

@@ -16,7 +16,7 @@ combate-robas = Robas { $n ->
     [one] una carta
    *[other] { $n } cartas
 }.
-combate-barajas = Barajas tu descarte y vuelve a ser tu mazo de robo.
+combate-barajas = Barajas tu descarte: vuelve a ser tu mazo de robo.
 combate-carta-agotada = { $carta } se agota.
 combate-recibes-carta = Recibes { $carta } en la mano.
 combate-recibes-carta-mazo = { $carta } entra en tu mazo de robo.
@@ -82,7 +82,7 @@ saturacion-baja-de-5 = Tu saturación baja de { $umbral }: vuelves a tener toda 
 ## Enemigos
 
 intencion-siguiente = { $enemigo }: { $intencion }.
-combate-enemigo-usa = { $enemigo } usa { $accion }.
+combate-enemigo-usa = { $enemigo } actúa: { $accion }.
 enemigo-aparece = Aparece { $enemigo }.
 enemigo-muere = { $enemigo } queda fuera de combate.
 

@@ -14,13 +14,16 @@ carta-paciencia-efecto = Ganas { $bloqueo } de bloqueo.
 carta-paciencia-sabor = Respira. Cuenta hasta diez. Vuelve a explicarlo.
 
 carta-control-nombre = Control
-carta-control-resumen = Baja { $saturacion } de saturación.
+carta-control-resumen = Tu saturación baja { $saturacion }.
 carta-control-efecto = Tu saturación baja { $saturacion }.
 carta-control-sabor = La tecla que calla al lector de pantalla. Qué paz.
 
 carta-decir-todo-nombre = Decir todo
-carta-decir-todo-resumen = Roba { $n }, sube { $saturacion } de saturación.
-carta-decir-todo-efecto = Robas { $n } cartas. Tu saturación sube { $saturacion }.
+carta-decir-todo-resumen = Robas { $n }; tu saturación sube { $saturacion }.
+carta-decir-todo-efecto = { $n ->
+    [one] Robas una carta. Tu saturación sube { $saturacion }.
+   *[other] Robas { $n } cartas. Tu saturación sube { $saturacion }.
+}
 carta-decir-todo-sabor = El lector lo lee todo de corrido. Todo. De corrido.
 
 ## Ruido
@@ -87,7 +90,7 @@ carta-pedestal-efecto = Injugable. Retener. Mientras esté en tu mano, los ataqu
 carta-pedestal-sabor = «Eres un ejemplo». Desde aquí arriba no se llega a nada.
 
 carta-consejo-grupo-nombre = Consejo del grupo
-carta-consejo-grupo-resumen = Roba 1 y { $bloqueo } de bloqueo.
+carta-consejo-grupo-resumen = Robas 1 y ganas { $bloqueo } de bloqueo.
 carta-consejo-grupo-efecto = Robas una carta y ganas { $bloqueo } de bloqueo. Agotar.
 carta-consejo-grupo-sabor = Alguien del grupo ya pasó por lo mismo.
 

@@ -2,9 +2,12 @@
 ### ficha. Las cartas se oyen muchas veces por combate: frases cortas.
 
 carta-capa-nombre = { $carta }
-carta-capa-nombre-mejorada = { $carta }, mejorada
+carta-capa-nombre-mejorada = { $carta }, con mejora
 carta-minimalista = Carta minimalista, sin nombre
-carta-capa-coste = { $coste } de energía
+carta-capa-coste = { $coste ->
+    [0] gratis
+   *[other] { $coste } de energía
+}
 carta-capa-coste-cero = gratis
 carta-capa-injugable = injugable
 carta-capa-comparar = Antes: { $antes } Mejorada: { $despues }

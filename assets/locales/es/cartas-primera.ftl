@@ -13,7 +13,7 @@ carta-eco-chasquido-efecto = Haces { $dano } de daño. Tu próximo ataque hace {
 carta-eco-chasquido-sabor = Clic. La pared está ahí. Clic. Y el enemigo, justo delante.
 
 carta-atajo-teclado-nombre = Atajo de teclado
-carta-atajo-teclado-resumen = { $dano } de daño; si es tu primera carta, roba 1.
+carta-atajo-teclado-resumen = { $dano } de daño; si es tu primera carta, robas 1.
 carta-atajo-teclado-efecto = Haces { $dano } de daño. Si es la primera carta que juegas este turno, robas una carta.
 carta-atajo-teclado-sabor = Control, alt, y a otra cosa.
 
@@ -28,7 +28,7 @@ carta-audio-un-segundo-efecto = Haces { $dano } de daño. Agotar.
 carta-audio-un-segundo-sabor = El único audio que todo el mundo escucha entero.
 
 carta-pasale-enlace-nombre = Pásale el enlace
-carta-pasale-enlace-resumen = { $dano } de daño; aturde a quien pregunta.
+carta-pasale-enlace-resumen = { $dano } de daño; aturdes a quien pregunta.
 carta-pasale-enlace-efecto = Haces { $dano } de daño. Si el enemigo te estaba preguntando algo, queda Aturdido leyendo.
 
 carta-choque-bastones-nombre = Choque de bastones
@@ -37,7 +37,7 @@ carta-choque-bastones-efecto = Haces { $dano } de daño dos veces.
 carta-choque-bastones-sabor = Dos bastones se cruzan en la acera. Perdón, perdón.
 
 carta-velocidad-cien-nombre = Lector a toda velocidad
-carta-velocidad-cien-resumen = 4 golpes de { $dano }; sube { $saturacion } de saturación.
+carta-velocidad-cien-resumen = 4 golpes de { $dano }; tu saturación sube { $saturacion }.
 carta-velocidad-cien-efecto = Haces { $dano } de daño cuatro veces. Tu saturación sube { $saturacion }.
 carta-velocidad-cien-sabor = A velocidad cien, el lector suena a pájaro. Tú lo entiendes todo.
 
@@ -49,7 +49,7 @@ carta-leete-manual-efecto = { $extra ->
 }
 
 carta-sarcasmo-experto-nombre = Sarcasmo de experto
-carta-sarcasmo-experto-resumen = { $dano } de daño; sube { $saturacion } de saturación.
+carta-sarcasmo-experto-resumen = { $dano } de daño; tu saturación sube { $saturacion }.
 carta-sarcasmo-experto-efecto = Haces { $dano } de daño. Tu saturación sube { $saturacion }.
 
 carta-bloquear-reportar-nombre = Bloquear y reportar
@@ -65,7 +65,7 @@ carta-nada-sin-nosotros-sabor = Un lema viejo que sigue haciendo falta.
 ## Habilidades
 
 carta-modo-avion-nombre = Modo avión
-carta-modo-avion-resumen = { $bloqueo } de bloqueo; agota el Ruido de tu mano.
+carta-modo-avion-resumen = { $bloqueo } de bloqueo; agotas el Ruido de tu mano.
 carta-modo-avion-efecto = Ganas { $bloqueo } de bloqueo. Agotas todas las cartas de Ruido de tu mano.
 carta-modo-avion-sabor = Ni llamadas, ni mensajes, ni grupos. Silencio.
 
@@ -75,7 +75,7 @@ carta-dejar-visto-efecto = Ganas { $bloqueo } de bloqueo y 1 de Dejar en visto.
 
 carta-hacerte-sueco-nombre = Hacerte el sueco
 carta-hacerte-sueco-resumen = { $bloqueo } de bloqueo; no oyes las preguntas.
-carta-hacerte-sueco-efecto = Ganas { $bloqueo } de bloqueo. Anulas las preguntas que te estén haciendo y agotas tus cartas de Explicar. Ganas 1 de Desentendido.
+carta-hacerte-sueco-efecto = Ganas { $bloqueo } de bloqueo y 1 de Desentendido. Anulas las preguntas en curso y agotas tus cartas de Explicar.
 
 carta-ya-lo-se-nombre = Ya lo sé
 carta-ya-lo-se-resumen = { $bloqueo } de bloqueo; más si te preguntan.
@@ -88,12 +88,12 @@ carta-baston-plegable-efecto = Ganas { $bloqueo } de bloqueo. Retener.
 carta-baston-plegable-sabor = Cuatro tramos, un elástico y mucho carácter.
 
 carta-navegar-encabezados-nombre = Navegar por encabezados
-carta-navegar-encabezados-resumen = Coge un ataque de tu mazo de robo.
+carta-navegar-encabezados-resumen = Pasas un ataque de tu mazo de robo a tu mano.
 carta-navegar-encabezados-efecto = Eliges una carta de ataque de tu mazo de robo y la pasas a tu mano.
 carta-navegar-encabezados-sabor = Pulsa hache hasta llegar a lo que buscas.
 
 carta-etiquetar-boton-nombre = Etiquetar el botón
-carta-etiquetar-boton-resumen = Revela su intención y { $vulnerable } de Vulnerable.
+carta-etiquetar-boton-resumen = Revelas su intención; { $vulnerable } de Vulnerable.
 carta-etiquetar-boton-efecto = Le pones texto alternativo: revelas la intención oculta del enemigo, que gana { $vulnerable } de Vulnerable.
 
 carta-hacerte-ocupado-nombre = Hacerte el ocupado
@@ -107,13 +107,19 @@ carta-perro-guia-efecto = Ganas { $bloqueo } de bloqueo y dejas de ir Arrastrado
 carta-perro-guia-sabor = No lo toques: está trabajando.
 
 carta-videollamada-auxilio-nombre = Videollamada de auxilio
-carta-videollamada-auxilio-resumen = Mira { $n } cartas de tu mazo de robo y coge una.
-carta-videollamada-auxilio-efecto = Miras las { $n } primeras cartas de tu mazo de robo y pasas una a tu mano.
+carta-videollamada-auxilio-resumen = { $n ->
+    [one] Oyes la primera carta de tu mazo de robo y te la quedas.
+   *[other] Oyes { $n } cartas de tu mazo de robo y te quedas una.
+}
+carta-videollamada-auxilio-efecto = { $n ->
+    [one] Oyes la primera carta de tu mazo de robo y la pasas a tu mano.
+   *[other] Oyes las { $n } primeras cartas de tu mazo de robo y pasas una a tu mano.
+}
 carta-videollamada-auxilio-sabor = —Un poco a la izquierda. No, tu otra izquierda.
 
 carta-silenciar-grupo-nombre = Silenciar el grupo
-carta-silenciar-grupo-resumen = Agota el Ruido y baja { $saturacion } de saturación.
-carta-silenciar-grupo-efecto = Agotas el Ruido de tu mano y de tu descarte, y tu saturación baja { $saturacion }. Las notificaciones quedan aturdidas.
+carta-silenciar-grupo-resumen = Agotas el Ruido; tu saturación baja { $saturacion }.
+carta-silenciar-grupo-efecto = Agotas el Ruido de tu mano y de tu descarte, y tu saturación baja { $saturacion }. Las notificaciones quedan Aturdidas.
 carta-silenciar-grupo-sabor = Silenciar durante un año. Confirmar.
 
 carta-reiniciar-lector-nombre = Reiniciar el lector
@@ -152,3 +158,4 @@ carta-tiflotecnologia-punta-efecto = { $energia ->
    *[other] Poder. Al empezar cada turno robas una carta más, y tu próximo turno empieza con { $energia } de energía más.
 }
 carta-tiflotecnologia-punta-sabor = Cuesta lo que un coche pequeño, pero lee lo que le echen.
+carta-tiflotecnologia-punta-sabor-es-419 = Cuesta lo que un auto pequeño, pero lee lo que le pongan.

@@ -14,7 +14,7 @@ carta-mayusculas-sabor = ¡QUE NO SE PUEDE HACER CLIC!
 
 carta-responder-xd-nombre = Responder equis de
 carta-responder-xd-resumen = { $dano } de daño; más cada vez que la juegas.
-carta-responder-xd-efecto = Haces { $dano } de daño, y { $extra } más por cada vez que ya la jugaste en este combate.
+carta-responder-xd-efecto = Haces { $dano } de daño, y { $extra } más por cada vez que ya la has jugado en este combate.
 
 carta-usa-buscador-nombre = Usa el buscador
 carta-usa-buscador-resumen = { $dano } de daño a todos; el doble a quien pregunta.
@@ -22,7 +22,7 @@ carta-usa-buscador-efecto = Haces { $dano } de daño a todos los enemigos, el do
 carta-usa-buscador-sabor = Está en la primera respuesta. Como siempre.
 
 carta-manual-ridiculo-nombre = Manual ridículo
-carta-manual-ridiculo-resumen = { $dano } de daño; sube { $saturacion } de saturación.
+carta-manual-ridiculo-resumen = { $dano } de daño; tu saturación sube { $saturacion }.
 carta-manual-ridiculo-efecto = Haces { $dano } de daño. Tu saturación sube { $saturacion }.
 carta-manual-ridiculo-sabor = Cuatrocientas páginas en un PDF escaneado.
 
@@ -41,7 +41,7 @@ carta-reflotar-hilo-efecto = { $gratis ->
 }
 
 carta-hilo-cerrado-nombre = Hilo cerrado
-carta-hilo-cerrado-resumen = Aturde al enemigo.
+carta-hilo-cerrado-resumen = Aturdes al enemigo.
 carta-hilo-cerrado-efecto = { $debil ->
     [0] El enemigo queda Aturdido. Agotar.
    *[other] El enemigo queda Aturdido y gana { $debil } de Débil. Agotar.
@@ -49,8 +49,11 @@ carta-hilo-cerrado-efecto = { $debil ->
 carta-hilo-cerrado-sabor = Este tema se cierra por repetitivo.
 
 carta-movido-seccion-nombre = Movido a otra sección
-carta-movido-seccion-resumen = Agota una carta y roba { $n }.
-carta-movido-seccion-efecto = Eliges una carta de tu mano y la agotas. Después robas { $n } cartas.
+carta-movido-seccion-resumen = Agotas una carta y robas { $n }.
+carta-movido-seccion-efecto = { $n ->
+    [one] Eliges una carta de tu mano y la agotas. Después robas una carta.
+   *[other] Eliges una carta de tu mano y la agotas. Después robas { $n } cartas.
+}
 
 carta-sugerencia-ignorada-nombre = Sugerencia ignorada
 carta-sugerencia-ignorada-resumen = { $contador ->
@@ -61,7 +64,7 @@ carta-sugerencia-ignorada-efecto = Retener. Cada turno que acaba en tu mano guar
 carta-sugerencia-ignorada-sabor = Gracias por su sugerencia. La tendremos en cuenta.
 
 carta-echa-chiste-nombre = Echa un chiste
-carta-echa-chiste-resumen = { $debil } de Débil a todos; baja 1 de saturación.
+carta-echa-chiste-resumen = { $debil } de Débil a todos; tu saturación baja 1.
 carta-echa-chiste-efecto = Todos los enemigos ganan { $debil } de Débil. Tu saturación baja 1.
 carta-echa-chiste-sabor = ¿Sabes por qué el bastón nunca se pierde? Porque siempre va de punta.
 
@@ -78,7 +81,10 @@ carta-inscribirte-torneo-efecto = Ganas { $fuerza } de Fuerza. Si ganas el comba
 carta-inscribirte-torneo-sabor = Torneo de dominó adaptado. Vas con todo.
 
 carta-ban-temporal-nombre = Ban temporal
-carta-ban-temporal-resumen = El enemigo desaparece { $turnos } turnos.
+carta-ban-temporal-resumen = { $turnos ->
+    [one] El enemigo desaparece un turno.
+   *[other] El enemigo desaparece { $turnos } turnos.
+}
 carta-ban-temporal-efecto = El enemigo gana { $turnos } de Desaparecido: se salta sus turnos y no recibe daño. Agotar.
 carta-ban-temporal-sabor = Vuelve cuando sepas comportarte.
 
@@ -100,6 +106,6 @@ carta-beta-cerrada-efecto = { $n ->
 }
 
 carta-radio-sala-nombre = Radio de la sala
-carta-radio-sala-resumen = Cada turno baja 1 de saturación y ganas bloqueo.
+carta-radio-sala-resumen = Cada turno, tu saturación baja 1 y ganas bloqueo.
 carta-radio-sala-efecto = Poder. Al empezar cada turno tu saturación baja 1 y ganas { $bloqueo } de bloqueo por cada enemigo en pie.
 carta-radio-sala-sabor = La radio de siempre, bajita, de fondo.

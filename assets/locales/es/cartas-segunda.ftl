@@ -23,16 +23,22 @@ carta-queja-formal-sabor = Por escrito, con copia y sello de entrada.
 
 carta-toque-firme-nombre = Toque firme
 carta-toque-firme-resumen = { $dano } de daño; gratis tras un bloqueo a tiempo.
-carta-toque-firme-efecto = Haces { $dano } de daño. Si en el último turno enemigo bloqueaste un golpe a tiempo, al robarla o al empezar tu turno te sale gratis.
+carta-toque-firme-efecto = Haces { $dano } de daño. Te sale gratis si en el turno enemigo anterior bloqueaste un golpe a tiempo.
 
 carta-chasquido-doble-nombre = Chasquido doble
 carta-chasquido-doble-resumen = { $dano } de daño a todos; tu próximo ataque, { $extra } más.
 carta-chasquido-doble-efecto = Haces { $dano } de daño a todos los enemigos. Tu próximo ataque hace { $extra } de daño más.
 
 carta-dictado-voz-nombre = Dictado por voz
-carta-dictado-voz-resumen = { $golpes } golpes de { $dano } al azar.
-carta-dictado-voz-efecto = { $golpes } veces, haces { $dano } de daño a un enemigo al azar.
-carta-dictado-voz-sabor = «Ataca al enemigo, punto». Escrito: «A taca al enemigo punto».
+carta-dictado-voz-resumen = { $golpes ->
+    [one] Un golpe de { $dano } al azar.
+   *[other] { $golpes } golpes de { $dano } al azar.
+}
+carta-dictado-voz-efecto = { $golpes ->
+    [one] Haces { $dano } de daño a un enemigo al azar.
+   *[other] { $golpes } veces, haces { $dano } de daño a un enemigo al azar.
+}
+carta-dictado-voz-sabor = «Ataca al enemigo, punto». Escribe: «Ataca al enemigo coma punto».
 
 carta-bastonazo-espinilla-nombre = Bastonazo en la espinilla
 carta-bastonazo-espinilla-resumen = { $dano } de daño y { $vulnerable } de Vulnerable.
@@ -49,12 +55,13 @@ carta-cruzar-sin-ayuda-efecto = Haces { $dano } de daño a quien tú eliges. Si 
 carta-cruzar-sin-ayuda-sabor = Gracias, pero sé cruzar.
 
 carta-hoja-reclamaciones-nombre = Hoja de reclamaciones
-carta-hoja-reclamaciones-resumen = Dobla su Burocracia.
+carta-hoja-reclamaciones-resumen = Doblas su Burocracia.
 carta-hoja-reclamaciones-efecto = { $extra ->
     [0] El enemigo gana tanta Burocracia como ya tenía.
    *[other] El enemigo gana tanta Burocracia como ya tenía, y { $extra } más.
 }
 carta-hoja-reclamaciones-sabor = Rellene en mayúsculas y en el recuadro que no encuentra.
+carta-hoja-reclamaciones-sabor-es-419 = Llene en mayúsculas y en el recuadro que no encuentra.
 
 carta-captura-pantalla-nombre = Captura de pantalla
 carta-captura-pantalla-resumen = Daño igual a tu bloqueo.
@@ -70,12 +77,12 @@ carta-hilo-viral-sabor = Abro hilo.
 
 carta-pulsacion-rapida-nombre = Pulsación rápida
 carta-pulsacion-rapida-resumen = { $dano } de daño por cada carta jugada antes.
-carta-pulsacion-rapida-efecto = Haces { $dano } de daño por cada carta que ya jugaste este turno.
+carta-pulsacion-rapida-efecto = Haces { $dano } de daño por cada carta que ya has jugado este turno.
 
 ## Habilidades
 
 carta-respirar-hondo-nombre = Respirar hondo
-carta-respirar-hondo-resumen = { $bloqueo } de bloqueo; baja { $saturacion } de saturación.
+carta-respirar-hondo-resumen = { $bloqueo } de bloqueo; tu saturación baja { $saturacion }.
 carta-respirar-hondo-efecto = Ganas { $bloqueo } de bloqueo. Tu saturación baja { $saturacion }.
 carta-respirar-hondo-sabor = Por la nariz. Por la boca. Otra vez.
 
@@ -86,8 +93,8 @@ carta-contar-pasos-sabor = Doce pasos hasta la esquina. Siempre doce.
 
 carta-mapa-mental-nombre = Mapa mental
 carta-mapa-mental-resumen = { $n ->
-    [one] Roba 1; si es un ataque, gratis.
-   *[other] Roba { $n }; los ataques, gratis.
+    [one] Robas 1; si es un ataque, gratis.
+   *[other] Robas { $n }; los ataques, gratis.
 }
 carta-mapa-mental-efecto = { $n ->
     [one] Robas una carta. Si es de ataque, te sale gratis este turno.
@@ -100,13 +107,13 @@ carta-asistencia-aeropuerto-efecto = Ganas { $bloqueo } de bloqueo y 1 de Arrast
 carta-asistencia-aeropuerto-sabor = Te llevan en volandas a la puerta de embarque. La equivocada.
 
 carta-segunda-opinion-nombre = Segunda opinión
-carta-segunda-opinion-resumen = Descarta 2 y roba { $n }.
+carta-segunda-opinion-resumen = Descartas 2 y robas { $n }.
 carta-segunda-opinion-efecto = Descartas dos cartas de tu mano y robas { $n }.
 
 carta-lectura-diagonal-nombre = Lectura en diagonal
 carta-lectura-diagonal-resumen = { $n ->
-    [one] Roba 1; sube 1 de saturación.
-   *[other] Roba { $n }; sube 1 de saturación.
+    [one] Robas 1; tu saturación sube 1.
+   *[other] Robas { $n }; tu saturación sube 1.
 }
 carta-lectura-diagonal-efecto = { $n ->
     [one] Robas una carta. Tu saturación sube 1.
@@ -114,7 +121,7 @@ carta-lectura-diagonal-efecto = { $n ->
 }
 
 carta-silenciar-notificaciones-nombre = Silenciar notificaciones
-carta-silenciar-notificaciones-resumen = { $bloqueo } de bloqueo; agota un Ruido.
+carta-silenciar-notificaciones-resumen = { $bloqueo } de bloqueo; agotas un Ruido.
 carta-silenciar-notificaciones-efecto = Ganas { $bloqueo } de bloqueo. Agotas una carta de Ruido de tu mano o, si no hay, de tu descarte.
 
 carta-apagar-pantalla-nombre = Apagar la pantalla
@@ -152,7 +159,7 @@ carta-eco-pasillo-efecto = Ganas 1 de Eco. Agotar.
 ## Poderes
 
 carta-oido-selectivo-nombre = Oído selectivo
-carta-oido-selectivo-resumen = Cada turno agota un Ruido y hace { $dano } a todos.
+carta-oido-selectivo-resumen = Cada turno agotas un Ruido y haces { $dano } a todos.
 carta-oido-selectivo-efecto = Poder. Al empezar cada turno agotas una carta de Ruido de tu mano y haces { $dano } de daño a todos los enemigos.
 carta-oido-selectivo-sabor = No oyes el jaleo. Oyes justo lo que importa.
 
@@ -170,7 +177,7 @@ carta-coraza-sarcasmo-resumen = Tras cada ataque, { $bloqueo } de bloqueo.
 carta-coraza-sarcasmo-efecto = Poder. Cada vez que juegas una carta de ataque ganas { $bloqueo } de bloqueo.
 
 carta-rutina-siempre-nombre = La rutina de siempre
-carta-rutina-siempre-resumen = Si jugaste 3 cartas, robas 2 más.
+carta-rutina-siempre-resumen = Si el turno anterior jugaste 3 cartas, robas 2 más.
 carta-rutina-siempre-efecto = { $energia ->
     [0] Poder. Si el turno anterior jugaste exactamente 3 cartas, robas 2 cartas más.
    *[other] Poder. Si el turno anterior jugaste exactamente 3 cartas, robas 2 cartas más y ganas { $energia } de energía.

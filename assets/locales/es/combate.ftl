@@ -16,7 +16,7 @@ objetivo-enemigo = { $enemigo }, { $vida } de vida. { $intencion }
 objetivo-elige = ¿Contra quién usas { $carta }?
 objetivo-cancelado = Carta sin jugar.
 objetivo-cancelado-consumible = Consumible sin usar.
-consumible-confirmar-tirar = ¿Tirar { $consumible }? Pulsa Suprimir otra vez para tirarlo.
+consumible-confirmar-tirar = ¿Tirar { $consumible }? Pulsa Suprimir otra vez para confirmarlo.
 consumible-tirado = Has tirado { $consumible }.
 
 ## Rechazos
@@ -29,7 +29,7 @@ error-solo-admins = Solo admins: ya has jugado { $n ->
     [one] una carta
    *[other] { $n } cartas
 } este turno.
-combate-error-inmovilizado = Estás inmovilizado: no puedes atacar.
+combate-error-inmovilizado = Estás Inmovilizado: no puedes atacar.
 consumible-ninguno = No hay consumible ahí.
 consumible-pasivo = Ese consumible actúa solo; no se usa.
 
@@ -82,7 +82,7 @@ ayuda-combate-7 = Control más H, tu vida. Control más B, tu bloqueo. Control m
 ayuda-combate-8 = Control más P, tus estados y poderes. Control más I, lo que van a hacer los enemigos. Control más N, el jefe de este acto. Control más R, tus accesorios.
 ayuda-combate-9 = Control más L repite lo último que se ha dicho.
 ayuda-combate-10 = Alt más I, el daño que te llega y cuánto pasa tu bloqueo.
-ayuda-combate-11 = Alt más A, tu mazo de robo por orden alfabético. Alt más S, el descarte. Alt más F, las agotadas. Alt más H, tu mano. Alt más C, tus consumibles. Alt más D, todas las cartas del combate.
+ayuda-combate-11 = Alt más A, las cartas de tu mazo de robo, sin desvelar en qué orden saldrán. Alt más S, el descarte. Alt más F, las agotadas. Alt más H, tu mano. Alt más C, tus consumibles. Alt más D, todas las cartas del combate.
 ayuda-combate-12 = Los números del 1 al 0 dicen la vida y el bloqueo del enemigo vivo en ese puesto. Con Mayúsculas, lo que va a hacer. Con Alt, sus estados.
 ayuda-combate-13 = A, S, D, F y T abren en una lista el mazo de robo, el descarte, todas las cartas, las agotadas y tus accesorios, para leerlas línea a línea. Escape cierra la lista.
 ayuda-combate-14 = Control más flecha izquierda o derecha cambia de panel de repaso: detalle, mano, enemigos, tú, estados, registro, diálogo, entorno y las pilas. Control más flecha arriba o abajo lo recorre.

@@ -19,7 +19,10 @@ consumible-energia-nombre = Café bien cargado
 consumible-energia-efecto = Ganas { $energia } de energía.
 consumible-energia-sabor = Solo, sin azúcar, sin preguntas.
 consumible-robar-nombre = Lista de pendientes
-consumible-robar-efecto = Robas { $n } cartas.
+consumible-robar-efecto = { $n ->
+    [one] Robas una carta.
+   *[other] Robas { $n } cartas.
+}
 consumible-fuerza-nombre = Batido de proteínas
 consumible-fuerza-efecto = Ganas { $fuerza } de Fuerza.
 consumible-destreza-nombre = Guantes de agarre
@@ -68,14 +71,20 @@ consumible-ventana-efecto = Ganas { $n } de Ventana doble.
 consumible-espinas-nombre = Cactus de escritorio
 consumible-espinas-efecto = Ganas { $espinas } de Espinas.
 consumible-cartas-ataque-nombre = Respuestas rápidas
-consumible-cartas-ataque-efecto = Te llegan a la mano { $n } ataques al azar, gratis este turno.
+consumible-cartas-ataque-efecto = { $n ->
+    [one] Te llega a la mano un ataque al azar, gratis este turno.
+   *[other] Te llegan a la mano { $n } ataques al azar, gratis este turno.
+}
 consumible-fuerza-temporal-nombre = Grito de ánimo
 consumible-fuerza-temporal-efecto = Ganas { $fuerza } de Fuerza temporal.
 consumible-publico-nombre = Público atento
 consumible-publico-efecto = Oyes las intenciones de todos los enemigos y la siguiente de cada uno. Todos ganan { $debil } de Débil.
 consumible-llamada-nombre = Llamada a un amigo
-consumible-llamada-efecto = Miras las { $n } primeras cartas de tu mazo de robo y pasas una a tu mano.
-consumible-ruido-a-bloqueo-nombre = Cascos con cancelación de ruido
+consumible-llamada-efecto = { $n ->
+    [one] Oyes la primera carta de tu mazo de robo y la pasas a tu mano.
+   *[other] Oyes las { $n } primeras cartas de tu mazo de robo y pasas una a tu mano.
+}
+consumible-ruido-a-bloqueo-nombre = Auriculares con cancelación de ruido
 consumible-ruido-a-bloqueo-efecto = Agotas el Ruido de tu mano y tu descarte. Ganas { $bloqueo } de bloqueo por cada carta.
 consumible-ruido-a-energia-nombre = Reciclaje de ruido
 consumible-ruido-a-energia-efecto = Agotas el Ruido de tu mano. Ganas { $energia } de energía por cada carta.

@@ -1,6 +1,7 @@
 ### Enemigos del primer acto: las barreras de la pantalla.
 ### Cada jugada se lee como intención («Spam: Buenos días, 5 de daño») y
-### como acción («Spam usa…»), así que va sin punto final. Las frases que
+### como acción («Spam actúa: Buenos días, 5 de daño»), así que va sin punto
+### final. Las frases que
 ### dicen al usarla se numeran: la última se repite.
 
 ## Spam
@@ -9,7 +10,10 @@ enemigo-spam-nombre = Spam
 enemigo-spam-desc = Reenvía todo lo que cae en sus manos. Sus cadenas te llenan el mazo de Ruido.
 enemigo-spam-aparece = ¡Tienes un mensaje nuevo! Y otro. Y otro.
 enemigo-spam-muerte = Spam se da de baja de la lista.
-enemigo-spam-accion-reenviar = Reenvío de { $n } cadenas
+enemigo-spam-accion-reenviar = { $n ->
+    [one] Reenvío de una cadena
+   *[other] Reenvío de { $n } cadenas
+}
 enemigo-spam-accion-buenos-dias = Buenos días, { $dano } de daño
 enemigo-spam-accion-reenviar-frase-1 = ¡Reenvía esto a diez contactos!
 enemigo-spam-accion-reenviar-frase-2 = Si no lo reenvías, siete años de mala conexión.
@@ -37,10 +41,13 @@ enemigo-pregunton-enlace = Le pasas el enlace. Se queda leyendo, encantado.
 ## El Audionotero
 
 enemigo-audionotero-nombre = El Audionotero
-enemigo-audionotero-desc = Graba audios eternos. Cuanto más graba, más duele escucharlos: córtale antes de que lo envíe.
+enemigo-audionotero-desc = Graba audios eternos. Cuanto más graba, más duele escucharlos: córtalo antes de que lo envíe.
 enemigo-audionotero-aparece = Se oye a alguien carraspear delante de un micrófono.
 enemigo-audionotero-muerte = El Audionotero se queda sin espacio de almacenamiento.
-enemigo-audionotero-accion-grabando = Grabando un audio, ya van { $n } minutos
+enemigo-audionotero-accion-grabando = { $n ->
+    [one] Grabando un audio, ya va un minuto
+   *[other] Grabando un audio, ya van { $n } minutos
+}
 enemigo-audionotero-accion-envia-audio = Envío del audio, { $dano } de daño y { $saturacion } de saturación
 enemigo-audionotero-accion-aturdido = Sin batería, pierde el turno
 enemigo-audionotero-accion-grabando-frase-1 = Te mando un audio rapidito, ¿vale?
@@ -74,9 +81,13 @@ enemigo-administrador-aparece = Se ha unido al grupo un administrador.
 enemigo-administrador-muerte = El Administrador ha salido del grupo.
 enemigo-administrador-accion-fijar = Mensaje fijado, { $bloqueo } de bloqueo
 enemigo-administrador-accion-normas = Recordatorio de normas, { $dano } de daño y { $saturacion } de saturación
-enemigo-administrador-accion-solo-admins = Solo admins, el próximo turno solo juegas { $n } cartas
+enemigo-administrador-accion-solo-admins = { $n ->
+    [one] Solo admins, el próximo turno solo juegas una carta
+   *[other] Solo admins, el próximo turno solo juegas { $n } cartas
+}
 enemigo-administrador-accion-expulsar = Expulsión de una carta de tu mano
-enemigo-administrador-accion-normas-frase-1 = Recuerdo las normas: nada de audios. Ni de texto largo. Ni de nada.
+enemigo-administrador-accion-normas-frase-1 = Os recuerdo las normas: nada de audios. Ni textos largos. Ni nada.
+enemigo-administrador-accion-normas-frase-1-es-419 = Les recuerdo las normas: nada de audios. Ni textos largos. Ni nada.
 enemigo-administrador-accion-expulsar-frase-1 = Esto no cumple las normas del grupo.
 
 ## El Captcha
@@ -86,17 +97,26 @@ enemigo-captcha-desc = Te pide que demuestres que no eres un robot señalando se
 enemigo-captcha-aparece = Selecciona todas las imágenes con semáforos.
 enemigo-captcha-muerte = Verificación completada. Por fin.
 enemigo-captcha-accion-ataque = Imagen borrosa, { $dano } de daño
-enemigo-captcha-accion-audio = Versión de audio, { $dano } de daño y { $n } cartas de Ruido
+enemigo-captcha-accion-audio = { $n ->
+    [one] Versión de audio, { $dano } de daño y una carta de Ruido
+   *[other] Versión de audio, { $dano } de daño y { $n } cartas de Ruido
+}
 enemigo-captcha-accion-ataque-frase-1 = Inténtalo de nuevo.
 enemigo-captcha-accion-ataque-frase-2 = Inténtalo de nuevo. Y otra vez.
-enemigo-captcha-accion-audio-frase-1 = Escriba los números que oye: shhhhh, krrr, siete, fffff.
-enemigo-captcha-modo-visual = Vuelve a las imágenes: otra vez Inaccesible. Juega { $n } cartas para abrirlo.
+enemigo-captcha-accion-audio-frase-1 = Escriba los números que oye: chisss, crac, siete, fuuu.
+enemigo-captcha-modo-visual = { $n ->
+    [one] Vuelve a las imágenes: otra vez Inaccesible. Juega una carta para abrirlo.
+   *[other] Vuelve a las imágenes: otra vez Inaccesible. Juega { $n } cartas para abrirlo.
+}
 enemigo-captcha-inaccesible-baja = { $n ->
     [0] ¡Has encontrado la versión de audio!
     [one] Una carta más y aparece la versión de audio.
    *[other] Faltan { $n } cartas para la versión de audio.
 }
-enemigo-captcha-modo-audio = Versión de audio: puedes hacerle daño durante { $turnos } de sus turnos.
+enemigo-captcha-modo-audio = { $turnos ->
+    [one] Versión de audio: puedes hacerle daño durante su próximo turno.
+   *[other] Versión de audio: puedes hacerle daño durante { $turnos } de sus turnos.
+}
 enemigo-captcha-inaccesible = El Captcha sigue en modo imagen: no le llega nada.
 
 ## Notificaciones
@@ -161,9 +181,13 @@ enemigo-rar-desc = Un archivo con contraseña que nadie recuerda. Si le quitas m
 enemigo-rar-aparece = Aparece otra parte del archivo.
 enemigo-rar-muerte = El archivo se descomprime y no había nada dentro.
 enemigo-rar-accion-subir = Subida, { $dano } de daño
-enemigo-rar-accion-contrasena = Contraseña, { $n } cartas de Contraseña del archivo
+enemigo-rar-accion-contrasena = { $n ->
+    [one] Contraseña, una carta de Contraseña del archivo
+   *[other] Contraseña, { $n } cartas de Contraseña del archivo
+}
 enemigo-rar-accion-parte = Envío por partes, { $golpes } golpes de { $dano }
 enemigo-rar-accion-contrasena-frase-1 = Introduzca la contraseña. Era la misma que la del otro.
+enemigo-rar-accion-contrasena-frase-1-es-419 = Ingrese la contraseña. Era la misma que la del otro.
 enemigo-rar-dividido = ¡Se divide! Se queda con { $vida } de vida, y la otra parte con { $parte }.
 
 ## El No va

@@ -4,6 +4,7 @@
 
 enemigo-agarrabrazos-nombre = El Agarrabrazos
 enemigo-agarrabrazos-desc = Te coge del brazo para cruzarte, quieras o no, y te lleva a donde él cree.
+enemigo-agarrabrazos-desc-es-419 = Te toma del brazo para cruzarte, quieras o no, y te lleva a donde él cree.
 enemigo-agarrabrazos-aparece = Una mano te agarra del codo.
 enemigo-agarrabrazos-muerte = El Agarrabrazos por fin te suelta.
 enemigo-agarrabrazos-accion-ayudo = Ayuda sin preguntar: te arrastra, pero te da { $bloqueo } de bloqueo
@@ -29,6 +30,7 @@ enemigo-admirador-accion-pregunta-incomoda-frase-1 = ¿Y naciste así, o fue un 
 
 enemigo-patinete-nombre = El Patinete
 enemigo-patinete-desc = Aparcado en mitad de la acera. Pincha al golpearlo y te hace daño al acabar cada turno tuyo. Donde hay uno, aparecen más.
+enemigo-patinete-desc-es-419 = Estacionado en plena acera. Pincha al golpearlo y te hace daño al acabar cada turno tuyo. Donde hay uno, aparecen más.
 enemigo-patinete-aparece = Otro patinete, tirado justo donde vas a pisar.
 enemigo-patinete-muerte = Alguien se lleva el patinete. Por fin.
 enemigo-patinete-accion-aparece-otro = Llamada a otro patinete
@@ -51,13 +53,14 @@ enemigo-bastonero-accion-paso-frase-1 = La técnica es lo primero.
 
 enemigo-tocaperros-nombre = El Tocaperros
 enemigo-tocaperros-desc = No puede evitar acariciar a los perros guía mientras trabajan, ni hacerles fotos.
+enemigo-tocaperros-desc-es-419 = No puede evitar acariciar a los perros guía mientras trabajan, ni tomarles fotos.
 enemigo-tocaperros-aparece = Alguien se agacha: «¡Ay, qué perrito más bonito!».
 enemigo-tocaperros-muerte = El Tocaperros se marcha, con las manos quietas.
 enemigo-tocaperros-accion-puedo-tocarlo = ¿Puedo tocarlo?, { $n } de Débil
 enemigo-tocaperros-accion-foto = Foto al perro, { $dano } de daño
 enemigo-tocaperros-accion-puedo-tocarlo-frase-1 = ¿Puedo tocarlo? Ya lo estoy tocando, pero ¿puedo?
 enemigo-tocaperros-accion-foto-frase-1 = ¡Quieto, que le hago una foto con el móvil!
-enemigo-tocaperros-accion-foto-frase-1-es-419 = ¡Quieto, que le hago una foto con el celular!
+enemigo-tocaperros-accion-foto-frase-1-es-419 = ¡Quieto, que le tomo una foto con el celular!
 enemigo-tocaperros-perro-distraido = Tu perro jubilado se distrae con tanta caricia: hoy no te protege.
 
 ## El Semáforo
@@ -80,9 +83,12 @@ enemigo-conductor-desc = Conduce el autobús y no para donde debe. Si dice que c
 enemigo-conductor-desc-es-419 = Maneja el autobús y no para donde debe. Si dice que cierra las puertas, apúrate.
 enemigo-conductor-aparece = Se oye un motor que no frena.
 enemigo-conductor-muerte = El Conductor termina su turno y se baja.
-enemigo-conductor-accion-pasa-largo = Pasa de largo: te quita el bloqueo, y no le alcanzas
+enemigo-conductor-accion-pasa-largo = Pasa de largo: te quita el bloqueo, y no lo alcanzas
 enemigo-conductor-accion-frenazo = Frenazo, { $dano } de daño
-enemigo-conductor-accion-puertas = Cierre de puertas: juega { $n } cartas o { $dano } de daño
+enemigo-conductor-accion-puertas = { $n ->
+    [one] Cierre de puertas: juega una carta o { $dano } de daño
+   *[other] Cierre de puertas: juega { $n } cartas o { $dano } de daño
+}
 enemigo-conductor-accion-pasa-largo-frase-1 = ¡Esta no es tu parada!
 enemigo-conductor-accion-puertas-frase-1 = ¡Cerrando puertas!
 enemigo-conductor-puertas-castigo = ¡Las puertas te pillan! { $dano } de daño.
@@ -98,6 +104,7 @@ enemigo-curandero-accion-imposicion = Imposición de manos: te arrastra y { $deb
 enemigo-curandero-accion-milagro = Milagro, { $dano } de daño
 enemigo-curandero-accion-ten-fe = Ten fe: se cura { $vida } y su milagro crece
 enemigo-curandero-accion-milagro-frase-1 = ¡Ya ves! ¿A que ya ves?
+enemigo-curandero-accion-milagro-frase-1-es-419 = ¡Ya ves! ¿Verdad que ya ves?
 enemigo-curandero-accion-ten-fe-frase-1 = Tienes que creer más.
 
 ## La Terraza
@@ -159,7 +166,10 @@ enemigo-gps-nombre = El GPS
 enemigo-gps-desc = Te avisa de un giro con tanta antelación que no sabes cuándo llega. Cuando dice «gire», duele.
 enemigo-gps-aparece = «Calculando ruta».
 enemigo-gps-muerte = «Ha llegado a su destino».
-enemigo-gps-accion-trescientos = En 300 metros, gire: { $dano } de daño dentro de { $turnos } turnos
+enemigo-gps-accion-trescientos = { $turnos ->
+    [one] En 300 metros, gire: { $dano } de daño el turno que viene
+   *[other] En 300 metros, gire: { $dano } de daño dentro de { $turnos } turnos
+}
 enemigo-gps-accion-cien = En 100 metros, gire: { $dano } de daño el turno que viene
 enemigo-gps-accion-gire = Gire ahora, { $dano } de daño
 enemigo-gps-accion-recalculando = Recalculando: se cura { $vida } y gana { $bloqueo } de bloqueo

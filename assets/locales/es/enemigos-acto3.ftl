@@ -35,7 +35,10 @@ enemigo-vendedor-nombre = El Vendedor
 enemigo-vendedor-desc = Te vende una suscripción que no necesitas. Si no lo paras antes de su oferta final, la Suscripción se queda en tu mazo para siempre.
 enemigo-vendedor-aparece = «¡Tengo justo lo que necesitas!».
 enemigo-vendedor-muerte = El Vendedor se va sin cerrar la venta.
-enemigo-vendedor-accion-oferta = Oferta por tiempo limitado: { $turnos } turnos
+enemigo-vendedor-accion-oferta = { $turnos ->
+    [one] Oferta por tiempo limitado: un turno
+   *[other] Oferta por tiempo limitado: { $turnos } turnos
+}
 enemigo-vendedor-accion-oferta-final = Oferta final: te cuela una Suscripción para siempre
 enemigo-vendedor-accion-demostracion = Demostración: te cobra { $oro } de oro o te hace { $dano } de daño
 enemigo-vendedor-accion-garantia = Garantía, { $bloqueo } de bloqueo
@@ -46,7 +49,7 @@ enemigo-vendedor-accion-demostracion-frase-1 = Mira qué bien funciona. Bueno, t
 ## El Velocista
 
 enemigo-velocista-nombre = El Velocista
-enemigo-velocista-desc = Habla tan rápido que no da tiempo a entenderle. Golpea dos veces cada turno.
+enemigo-velocista-desc = Habla tan rápido que no da tiempo a entenderlo. Golpea dos veces cada turno.
 enemigo-velocista-aparece = Alguien llega sin aliento y hablando ya.
 enemigo-velocista-muerte = El Velocista se va tan rápido como vino.
 enemigo-velocista-accion-doble = Todo de golpe, { $golpes } golpes de { $dano }
@@ -58,12 +61,18 @@ enemigo-overlay-nombre = El Overlay
 enemigo-overlay-desc = Un widget que promete arreglar la accesibilidad de la web y la tapa entera. Gana bloqueo cada turno; si le revelas la intención, lo desmontas un rato.
 enemigo-overlay-aparece = Aparece un botón flotante con un muñequito.
 enemigo-overlay-muerte = Desinstalas el Overlay. La página vuelve a leerse.
-enemigo-overlay-accion-widget = Instalación: { $bloqueo } de bloqueo cada turno y { $n } cartas de Ruido
+enemigo-overlay-accion-widget = { $n ->
+    [one] Instalación: { $bloqueo } de bloqueo cada turno y una carta de Ruido
+   *[other] Instalación: { $bloqueo } de bloqueo cada turno y { $n } cartas de Ruido
+}
 enemigo-overlay-accion-ventana = Ventana emergente, { $dano } de daño
 enemigo-overlay-accion-auditoria = Autoauditoría: se cura { $vida }
 enemigo-overlay-accion-widget-frase-1 = Accesibilidad en un clic. En el clic que tú no encuentras.
 enemigo-overlay-accion-auditoria-frase-1 = Según mi propia auditoría, soy perfecto.
-enemigo-overlay-etiquetado = ¡Le quitas la careta! Pierde su bloqueo durante { $turnos } de sus turnos.
+enemigo-overlay-etiquetado = { $turnos ->
+    [one] ¡Le quitas la careta! Pierde su bloqueo durante su próximo turno.
+   *[other] ¡Le quitas la careta! Pierde su bloqueo durante { $turnos } de sus turnos.
+}
 
 ## El Comité
 
@@ -106,7 +115,10 @@ enemigo-ponente-aparece = Alguien golpea el micrófono: «¿Se me oye?».
 enemigo-ponente-muerte = Fin de la charla. Aplausos de alivio.
 enemigo-ponente-intencion-oculta = Una diapositiva que no describe
 enemigo-ponente-accion-diapositiva = Diapositiva { $n }, { $dano } de daño y { $saturacion } de saturación
-enemigo-ponente-accion-preguntas = Turno de preguntas, { $n } cartas de Ruido y { $saturacion } de saturación
+enemigo-ponente-accion-preguntas = { $n ->
+    [one] Turno de preguntas, una carta de Ruido y { $saturacion } de saturación
+   *[other] Turno de preguntas, { $n } cartas de Ruido y { $saturacion } de saturación
+}
 enemigo-ponente-accion-un-minuto = Un minuto más, { $saturacion } de saturación
 enemigo-ponente-accion-veinte-minutos = Veinte minutos más, { $golpes } golpes de { $dano }
 enemigo-ponente-accion-diapositiva-frase-1 = Como podéis ver en esta gráfica…

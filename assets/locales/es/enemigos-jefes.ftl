@@ -9,7 +9,10 @@ jefe-cadena-aparece = Te llega un mensaje: «Reenvía esto o te pasará algo mal
 jefe-cadena-muerte = La Cadena se rompe del todo. Nadie volverá a reenviarla.
 jefe-cadena-fase-3-nombre = La Cadena se rompe en dos
 jefe-cadena-fase-3-entrada = ¡Del mensaje salen dos defensores de lectores de pantalla, dispuestos a discutir!
-jefe-cadena-accion-reenviar-masivo = Reenvío masivo, { $n } cartas de Ruido y más Presión
+jefe-cadena-accion-reenviar-masivo = { $n ->
+    [one] Reenvío masivo, una carta de Ruido y más Presión
+   *[other] Reenvío masivo, { $n } cartas de Ruido y más Presión
+}
 jefe-cadena-accion-buenos-dias-flores = Buenos días con flores, { $dano } de daño y { $saturacion } de saturación
 jefe-cadena-accion-audio-tia-aviso = Se carga un audio de la tía: el turno que viene, { $dano } de daño
 jefe-cadena-accion-audio-tia = El audio de la tía, { $dano } de daño
@@ -25,6 +28,7 @@ jefe-cadena-nvda-muerte = La Defensora de NVDA se desconecta.
 jefe-cadena-nvda-accion-argumento = Argumento definitivo, { $dano } de daño y { $saturacion } de saturación
 jefe-cadena-nvda-accion-argumento-frase-1 = Es gratis y de código abierto. Punto.
 jefe-cadena-nvda-enfado = ¡La Defensora de NVDA se enfada por su rival caído y gana Fuerza!
+jefe-cadena-nvda-enfado-es-419 = ¡La Defensora de NVDA se enoja por su rival caído y gana Fuerza!
 
 jefe-cadena-jaws-nombre = El Defensor de JAWS
 jefe-cadena-jaws-desc = Lleva treinta años con el mismo lector de pantalla, y no piensa cambiar.
@@ -33,6 +37,7 @@ jefe-cadena-jaws-muerte = El Defensor de JAWS se desconecta.
 jefe-cadena-jaws-accion-argumento = Argumento de toda la vida, { $dano } de daño y { $saturacion } de saturación
 jefe-cadena-jaws-accion-argumento-frase-1 = Esto en mis tiempos lo hacíamos con scripts.
 jefe-cadena-jaws-enfado = ¡El Defensor de JAWS se enfada por su rival caído y gana Fuerza!
+jefe-cadena-jaws-enfado-es-419 = ¡El Defensor de JAWS se enoja por su rival caído y gana Fuerza!
 
 ## La Obra
 
@@ -88,6 +93,7 @@ jefe-actualizacion-progreso-baja = ¡Retrasas la instalación! Baja al { $progre
 
 enemigo-prueba-nombre = Muñeco de prueba
 enemigo-prueba-desc = Un muñeco para practicar. No se enfada.
+enemigo-prueba-desc-es-419 = Un muñeco para practicar. No se enoja.
 enemigo-prueba-aparece = Aparece un muñeco de prueba.
 enemigo-prueba-muerte = El muñeco de prueba se cae. Se volverá a levantar.
 enemigo-prueba-accion-nada = Se queda quieto

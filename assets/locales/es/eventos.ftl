@@ -32,10 +32,12 @@ evento-ascensor-opcion-bajar-resultado-combate-1 = En el sótano no estás solo.
 evento-ascensor-opcion-contar = Decir cuántas plantas ha subido: { $oro } de oro y { $vida } de vida si aciertas, { $dano } de daño si no
 evento-ascensor-opcion-contar-es-419 = Decir cuántos pisos subió: { $oro } de oro y { $vida } de vida si aciertas, { $dano } de daño si no
 evento-ascensor-opcion-contar-resultado-acierto-1 = { $n }, exacto. Llegas a tu cita a la primera y te invitan a café con pastas.
+evento-ascensor-opcion-contar-resultado-acierto-1-es-419 = { $n }, exacto. Llegas a tu cita a la primera y te invitan a café con galletas.
 evento-ascensor-opcion-contar-resultado-fallo-1 = No: eran { $n }. Sales donde no es y te encuentras una puerta de cristal de frente.
+evento-ascensor-opcion-contar-resultado-fallo-1-es-419 = No: eran { $n }. Sales donde no es y te encuentras una puerta de vidrio de frente.
 evento-ascensor-opcion-escuchar = Pedir al ascensor que repita el viaje
 evento-ascensor-opcion-escuchar-es-419 = Pedir al elevador que repita el viaje
-evento-ascensor-opcion-escalera = Subir por la escalera: { $dano } de daño
+evento-ascensor-opcion-escalera = Subir por la escalera: recibes { $dano } de daño
 evento-ascensor-opcion-escalera-resultado-1 = Subes a pie, peldaño a peldaño. Llegas, pero tus piernas no te lo perdonan.
 
 ## El autobús sin megafonía (acertijo: contar las paradas)
@@ -60,6 +62,7 @@ evento-encuesta-texto-2 = La encuesta tiene botones sin nombre, un captcha de im
 evento-encuesta-texto-3 = Al final promete un regalo.
 
 evento-encuesta-opcion-rellenar = Rellenarla a pesar de todo: pierdes { $vida } de vida
+evento-encuesta-opcion-rellenar-es-419 = Llenarla a pesar de todo: pierdes { $vida } de vida
 evento-encuesta-opcion-rellenar-resultado-1 = Cuarenta minutos y tres captchas después, la envías. El regalo llega: { $accesorio }.
 evento-encuesta-opcion-queja = Escribir una queja detallada
 evento-encuesta-opcion-queja-resultado-1 = Tu queja es tan precisa que da un poco de miedo. Te queda un poso de sarcasmo.
@@ -71,7 +74,7 @@ evento-gallinita-texto-1 = En un cumpleaños, los niños juegan a la gallinita c
 evento-gallinita-texto-2 = Uno se te acerca: «¿Juegas? Tú no necesitas el pañuelo».
 evento-gallinita-texto-3 = Los padres ya están apostando.
 
-evento-gallinita-opcion-jugar = Jugar, con ventaja: { $oro } de oro
+evento-gallinita-opcion-jugar = Jugar, con ventaja: ganas { $oro } de oro
 evento-gallinita-opcion-jugar-resultado-1 = Ganas todas las rondas. Los padres pagan la apuesta entre risas.
 evento-gallinita-opcion-ensenar = Enseñarles a orientarse con chasquidos
 evento-gallinita-opcion-ensenar-resultado-1 = Les enseñas a chasquear la lengua y escuchar el eco. Tú también afinas el oído.
@@ -83,9 +86,9 @@ evento-cajero-texto-1 = Necesitas dinero y el único cajero de la calle no habla
 evento-cajero-texto-2 = Un desconocido se ofrece a ayudarte «sin ningún interés».
 evento-cajero-texto-3 = En el lateral notas una toma de auriculares tapada con cinta.
 
-evento-cajero-opcion-sacar = Dejar que el desconocido te ayude: { $oro } de oro, quizá menos
+evento-cajero-opcion-sacar = Dejar que el desconocido te ayude: sacas { $oro } de oro, quizá menos
 evento-cajero-opcion-sacar-resultado-1 = Sacas el dinero. El desconocido se despide… y se lleva { $robo } de «comisión».
-evento-cajero-opcion-tapar = Quitar la cinta y enchufar tus auriculares: { $oro } de oro
+evento-cajero-opcion-tapar = Quitar la cinta y enchufar tus auriculares: sacas { $oro } de oro
 evento-cajero-opcion-tapar-resultado-1 = El cajero tenía voz, escondida. Sacas lo justo sin que nadie mire.
 
 ## El menú en código QR
@@ -96,12 +99,12 @@ evento-qr-texto-1-es-419 = En el restaurante no hay menú impreso: solo un códi
 evento-qr-texto-2 = El camarero tiene prisa.
 evento-qr-texto-2-es-419 = El mesero tiene prisa.
 
-evento-qr-opcion-siempre = Pedir lo de siempre: { $vida } de vida
+evento-qr-opcion-siempre = Pedir lo de siempre: recuperas { $vida } de vida
 evento-qr-opcion-siempre-resultado-1 = Lo de siempre nunca falla. Comes tranquilo.
-evento-qr-opcion-leer = Leer el menú con el móvil: { $vida } de vida y { $saturacion } de saturación en el próximo combate
-evento-qr-opcion-leer-es-419 = Leer el menú con el celular: { $vida } de vida y { $saturacion } de saturación en el próximo combate
+evento-qr-opcion-leer = Leer el menú con el móvil: recuperas { $vida } de vida, pero empiezas el próximo combate con { $saturacion } de saturación
+evento-qr-opcion-leer-es-419 = Leer el menú con el celular: recuperas { $vida } de vida, pero empiezas el próximo combate con { $saturacion } de saturación
 evento-qr-opcion-leer-resultado-1 = Tras diez minutos apuntando a la mesa, das con el PDF. Comes de maravilla, pero acabas saturado.
-evento-qr-opcion-inventar = Inventarte un plato: { $vida } de vida o { $dano } de daño
+evento-qr-opcion-inventar = Inventarte un plato: recuperas { $vida } de vida o recibes { $dano } de daño
 evento-qr-opcion-inventar-resultado-bien-1 = «Lo que coma el chef». Y el chef come muy bien.
 evento-qr-opcion-inventar-resultado-mal-1 = «Lo que coma el chef». El chef, por lo visto, come muy picante.
 
@@ -123,10 +126,10 @@ evento-cervezas-texto-1 = Después de la reunión, la gente de la asociación se
 evento-cervezas-texto-1-es-419 = Después de la reunión, la gente de la asociación se va por unas cervezas.
 evento-cervezas-texto-2 = Los veteranos ya empiezan con las batallitas de siempre.
 
-evento-cervezas-opcion-escuchar = Quedarte a escuchar las batallitas: { $vida } de vida
+evento-cervezas-opcion-escuchar = Quedarte a escuchar las batallitas: recuperas { $vida } de vida
 evento-cervezas-opcion-escuchar-resultado-1 = Entre anécdota y anécdota, alguien te regala algo que ya no usa: { $accesorio }.
-evento-cervezas-opcion-irte = Irte pronto a casa: { $vida } de vida
-evento-cervezas-opcion-irte-resultado-1 = Te vas a casa, cenas algo y duermes del tirón.
+evento-cervezas-opcion-irte = Irte pronto a casa: recuperas { $vida } de vida
+evento-cervezas-opcion-irte-resultado-1 = Te vas a casa, cenas algo y duermes de un tirón.
 
 ## El botón del pánico
 
@@ -147,12 +150,14 @@ evento-boton-panico-opcion-ayuda-resultado-1 = Un vecino le pega una etiqueta en
 
 evento-vidente-foto-titulo = La vidente de las fotos
 evento-vidente-foto-texto-1 = Una señora que ve perfectamente te hace una foto sin preguntar.
+evento-vidente-foto-texto-1-es-419 = Una señora que ve perfectamente te toma una foto sin preguntar.
 evento-vidente-foto-texto-2 = «Es para mis redes. ¡Eres toda una inspiración!».
 evento-vidente-foto-texto-3 = Tú solo estabas comprando el pan.
 
 evento-vidente-foto-opcion-enfadarte = Enfadarte
+evento-vidente-foto-opcion-enfadarte-es-419 = Enojarte
 evento-vidente-foto-opcion-enfadarte-resultado-1 = Le dices lo que piensas. Sus seguidores vienen a defenderla.
-evento-vidente-foto-opcion-seguir = Seguirle el juego y cobrarle la foto: { $oro } de oro
+evento-vidente-foto-opcion-seguir = Seguirle el juego y cobrarle la foto: ganas { $oro } de oro
 evento-vidente-foto-opcion-seguir-resultado-1 = Le explicas que tus derechos de imagen tienen tarifa. Paga sin rechistar.
 evento-vidente-foto-opcion-devolver = Devolverle el comentario
 evento-vidente-foto-opcion-devolver-resultado-1 = «Tú también me inspiras: a comprar el pan más temprano». Te sale solo.
@@ -163,7 +168,7 @@ evento-cupon-titulo = El cupón del día
 evento-cupon-texto-1 = En la esquina de siempre, la vendedora de cupones te saluda por tu nombre.
 evento-cupon-texto-2 = «Hoy llevo uno que termina en tu número de la suerte».
 
-evento-cupon-opcion-comprar = Comprar un cupón: { $oro } de oro, una entre { $n } de ganar { $premio }
+evento-cupon-opcion-comprar = Comprar un cupón: pagas { $oro } de oro, con una posibilidad entre { $n } de ganar { $premio } de oro
 evento-cupon-opcion-comprar-resultado-premio-1 = ¡Ha tocado! La vendedora lo celebra contigo como si fuera suyo.
 evento-cupon-opcion-comprar-resultado-nada-1 = No ha tocado. «Mañana más», te dice, y tiene razón.
 evento-cupon-opcion-charlar = Charlar un rato con ella
@@ -178,7 +183,7 @@ evento-pinata-texto-3 = Desde la mesa llega un olor a pastel recién hecho.
 
 evento-pinata-opcion-pegar = Darle a la piñata con todo
 evento-pinata-opcion-pegar-resultado-1 = Escuchas el balanceo, esperas y ¡zas! Dulces por todas partes. Tu golpe sale mejor que nunca.
-evento-pinata-opcion-pastel = Ir directo por el pastel: { $vida } de vida
+evento-pinata-opcion-pastel = Ir directo por el pastel: recuperas { $vida } de vida
 evento-pinata-opcion-pastel-resultado-1 = Mientras los demás persiguen dulces, tú te sirves la mejor rebanada.
 
 ## Las latas sin etiqueta (acertijo: agitar y escuchar)
@@ -201,7 +206,7 @@ evento-latas-opcion-abrir = Abrir una lata
 evento-latas-opcion-abrir-resultado-sopa-1 = Sopa caliente. Justo lo que necesitabas.
 evento-latas-opcion-abrir-resultado-garbanzos-1 = Garbanzos, y debajo, un billete doblado. Gracias, abuela.
 evento-latas-opcion-abrir-resultado-gato-1 = Comida para gatos. El gato se la come encantado y, de paso, se pasea por tu teclado: { $carta }.
-evento-latas-opcion-pedir = Pedir comida a domicilio: { $oro } de oro, { $vida } de vida
+evento-latas-opcion-pedir = Pedir comida a domicilio: pagas { $oro } de oro y recuperas { $vida } de vida
 evento-latas-opcion-pedir-resultado-1 = Llega en media hora. Las latas, para otro día.
 
 ## La entrevista de trabajo
@@ -210,11 +215,11 @@ evento-entrevista-titulo = La entrevista de trabajo
 evento-entrevista-texto-1 = La entrevista va bien hasta que te preguntan cómo vas a leer la pantalla.
 evento-entrevista-texto-2 = Luego, si sabes vestirte solo.
 
-evento-entrevista-opcion-paciencia = Responder con paciencia: { $vida } de vida
+evento-entrevista-opcion-paciencia = Responder con paciencia: recuperas { $vida } de vida
 evento-entrevista-opcion-paciencia-resultado-1 = Respiras y lo explicas todo, despacio. Al final hasta parecen haber aprendido algo.
-evento-entrevista-opcion-sarcasmo = Responder con sarcasmo: { $dano } de daño
+evento-entrevista-opcion-sarcasmo = Responder con sarcasmo: recibes { $dano } de daño
 evento-entrevista-opcion-sarcasmo-resultado-1 = «Me visto a oscuras, como todo el mundo a las siete de la mañana». No les hace gracia; a ti, mucha.
-evento-entrevista-opcion-braille = Pasarles la prueba técnica en braille: { $oro } de oro
+evento-entrevista-opcion-braille = Pasarles la prueba técnica en braille: ganas { $oro } de oro
 evento-entrevista-opcion-braille-resultado-1 = Nadie en la sala sabe leerla. Te pagan la entrevista por las molestias.
 
 ## La cita a ciegas
@@ -228,7 +233,7 @@ evento-cita-ciegas-opcion-encantador = Ser encantador
 evento-cita-ciegas-opcion-encantador-resultado-1 = La conversación fluye. Al despedirse te regala algo: { $accesorio }.
 evento-cita-ciegas-opcion-chistes = Contar chistes
 evento-cita-ciegas-opcion-chistes-resultado-1 = No se ríe de ninguno, pero te enseña un truco que no conocías: { $carta }.
-evento-cita-ciegas-opcion-cuenta = Pedir la cuenta y volver a casa: { $vida } de vida
+evento-cita-ciegas-opcion-cuenta = Pedir la cuenta y volver a casa: recuperas { $vida } de vida
 evento-cita-ciegas-opcion-cuenta-resultado-1 = Vuelves a casa, te pones el pijama y descansas. Hay planes peores.
 
 ## El taxi y el perro guía
@@ -241,7 +246,7 @@ evento-taxi-perro-texto-3 = Tu perro, empapado, mueve la cola de todos modos.
 
 evento-taxi-perro-opcion-discutir = Discutir con el conductor
 evento-taxi-perro-opcion-discutir-resultado-1 = El conductor baja del taxi dispuesto a todo. Tú también.
-evento-taxi-perro-opcion-otro = Esperar otro taxi: { $oro } de oro
+evento-taxi-perro-opcion-otro = Esperar otro taxi: pagas { $oro } de oro
 evento-taxi-perro-opcion-otro-resultado-1 = El siguiente taxi llega tarde y cobra de más, pero el conductor le da una galleta al perro.
 evento-taxi-perro-opcion-ley = Recitarle la ley de los perros guía
 evento-taxi-perro-opcion-ley-resultado-1 = Te la sabes de memoria, artículo por artículo. El conductor abre la puerta sin decir nada.
@@ -257,11 +262,14 @@ evento-firma-banco-opcion-firmar-resultado-oro-1 = Era de verdad lo de siempre: 
 evento-firma-banco-opcion-firmar-resultado-maldicion-1 = Lo de siempre incluía, por lo visto, una suscripción mensual. Buena suerte para darte de baja.
 evento-firma-banco-opcion-exigir = Exigir que te lean el contrato entero
 evento-firma-banco-opcion-exigir-resultado-1 = Te lo leen entero, en voz alta, delante de la cola. Sales con una queja bien armada y su hoja de reclamaciones.
+evento-firma-banco-opcion-exigir-resultado-1-es-419 = Te lo leen entero, en voz alta, delante de la cola. Sales con una queja bien armada y su libro de quejas.
 
 ## La farmacia de guardia (acertijo: la caja correcta)
 
 evento-farmacia-titulo = La farmacia de guardia
+evento-farmacia-titulo-es-419 = La farmacia de turno
 evento-farmacia-texto-1 = Es tarde y te duele la cabeza. La farmacia de guardia está cerrada; atiende por una ventanilla.
+evento-farmacia-texto-1-es-419 = Es tarde y te duele la cabeza. La farmacia de turno está cerrada; atiende por una ventanilla.
 evento-farmacia-texto-2 = El farmacéutico deja tres cajas iguales en el mostrador: «Una es la suya».
 evento-farmacia-texto-3 = Ninguna tiene braille.
 evento-farmacia-texto-4 = Tu medicina viene siempre en blíster.
@@ -275,7 +283,7 @@ evento-farmacia-caja = { $n ->
 evento-farmacia-opcion-tomar = Tomar una caja: { $vida } de vida si aciertas, { $dano } de daño si no
 evento-farmacia-opcion-tomar-resultado-acierto-1 = Crujido de blíster: es la tuya. El dolor de cabeza se va en media hora.
 evento-farmacia-opcion-tomar-resultado-fallo-1 = No era esa. Pasas la noche con dolor de cabeza y un ligero mareo.
-evento-farmacia-opcion-marcar = Pagar para que te marquen las cajas: { $oro } de oro, { $vida } de vida
+evento-farmacia-opcion-marcar = Pedir que te marquen las cajas: pagas { $oro } de oro y recuperas { $vida } de vida
 evento-farmacia-opcion-marcar-resultado-1 = El farmacéutico pega etiquetas en relieve en todas tus cajas. Te vas más tranquilo.
 evento-farmacia-opcion-app = Leer las cajas con una aplicación
 evento-farmacia-opcion-app-resultado-1 = La descargas y funciona a la primera. Te la quedas: { $accesorio }.
@@ -304,9 +312,9 @@ evento-mejor-lector-4000-texto-2 = Lleva cuatro mil respuestas, y los dos bandos
 
 evento-mejor-lector-4000-opcion-responder = Responder con tu opinión
 evento-mejor-lector-4000-opcion-responder-resultado-1 = Ambos bandos se te echan encima a la vez.
-evento-mejor-lector-4000-opcion-moderador = Avisar a la moderación: { $oro } de oro
+evento-mejor-lector-4000-opcion-moderador = Avisar a la moderación: pagas { $oro } de oro
 evento-mejor-lector-4000-opcion-moderador-resultado-1 = Pagas la cuota del foro y la moderación cierra el hilo. Aprendes cómo se hace.
-evento-mejor-lector-4000-opcion-cerrar = Cerrar el foro y salir a pasear: { $vida } de vida
+evento-mejor-lector-4000-opcion-cerrar = Cerrar el foro y salir a pasear: recuperas { $vida } de vida
 evento-mejor-lector-4000-opcion-cerrar-resultado-1 = El aire fresco no tiene hilo de respuestas. Vuelves como nuevo.
 
 ## La suscripción premium de regalo
@@ -317,7 +325,7 @@ evento-regalo-premium-texto-2 = Solo tienes que escribir tu contraseña en el en
 
 evento-regalo-premium-opcion-avisar = Avisar a tus amigos de que es una estafa
 evento-regalo-premium-opcion-avisar-resultado-1 = Les ahorras un buen disgusto. Uno te lo agradece con un regalo: { $accesorio }.
-evento-regalo-premium-opcion-falsa = Denunciarla como estafa: { $oro } de oro
+evento-regalo-premium-opcion-falsa = Denunciarla como estafa: ganas { $oro } de oro
 evento-regalo-premium-opcion-falsa-resultado-1 = Tu banco te da las gracias y te devuelve un cargo antiguo que ni recordabas.
 evento-regalo-premium-opcion-real = Creértelo y escribir la contraseña
 evento-regalo-premium-opcion-real-resultado-1 = No había premio. Ahora tienes que cambiar la contraseña, y no recuerdas la nueva.
@@ -332,7 +340,7 @@ evento-reflotar-2009-opcion-contestar = Contestar con tu solución cuando la enc
 evento-reflotar-2009-opcion-contestar-resultado-1 = Lo investigas a fondo hasta dar con la solución, y la escribes para quien venga después.
 evento-reflotar-2009-opcion-reflotar = Reflotar el hilo: «¿Y cómo lo arreglaste?»
 evento-reflotar-2009-opcion-reflotar-resultado-1 = Quince años después, alguien contesta. Te quedas con la técnica.
-evento-reflotar-2009-opcion-reportar = Reportar el hilo y echarte una siesta: { $vida } de vida
+evento-reflotar-2009-opcion-reportar = Reportar el hilo y echarte una siesta: recuperas { $vida } de vida
 evento-reflotar-2009-opcion-reportar-resultado-1 = El hilo sigue ahí. Tú, al menos, has descansado.
 
 ## La beta cien por cien accesible
@@ -356,9 +364,9 @@ evento-torneo-trampas-texto-2 = Tú lo has oído perfectamente: ha hecho trampa.
 
 evento-torneo-trampas-opcion-defenderte = Plantarle cara
 evento-torneo-trampas-opcion-defenderte-resultado-1 = Tu rival no piensa admitirlo por las buenas.
-evento-torneo-trampas-opcion-grabacion = Enseñar la grabación al jurado: { $oro } de oro y { $saturacion } de saturación en el próximo combate
+evento-torneo-trampas-opcion-grabacion = Ponerle la grabación al jurado: ganas { $oro } de oro, pero empiezas el próximo combate con { $saturacion } de saturación
 evento-torneo-trampas-opcion-grabacion-resultado-1 = El jurado escucha la grabación tres veces y te da el premio. Tanta tensión te deja saturado.
-evento-torneo-trampas-opcion-retirarte = Retirarte con dignidad: { $vida } de vida, pierdes { $perdida } de oro
+evento-torneo-trampas-opcion-retirarte = Retirarte con dignidad: recuperas { $vida } de vida y pierdes { $perdida } de oro
 evento-torneo-trampas-opcion-retirarte-resultado-1 = Pierdes la inscripción, pero ganas una tarde tranquila.
 
 ## La radio de tres oyentes
@@ -367,9 +375,9 @@ evento-radio-tres-oyentes-titulo = La radio de tres oyentes
 evento-radio-tres-oyentes-texto-1 = En la radio del barrio hay un programa que escuchan tres personas. Una eres tú.
 evento-radio-tres-oyentes-texto-2 = Hoy hay concurso musical.
 
-evento-radio-tres-oyentes-opcion-seguir = Seguir escuchando: { $vida } de vida
+evento-radio-tres-oyentes-opcion-seguir = Seguir escuchando: recuperas { $vida } de vida
 evento-radio-tres-oyentes-opcion-seguir-resultado-1 = La voz del locutor te acompaña toda la tarde. Te sienta bien.
-evento-radio-tres-oyentes-opcion-musica = Llamar al concurso: { $oro } de oro si aciertas
+evento-radio-tres-oyentes-opcion-musica = Llamar al concurso: ganas { $oro } de oro si aciertas
 evento-radio-tres-oyentes-opcion-musica-resultado-gana-1 = Reconoces la canción en dos notas. Con tres oyentes, tenías buenas opciones.
 evento-radio-tres-oyentes-opcion-musica-resultado-pierde-1 = Dices la canción correcta, pero el locutor tenía la respuesta mal apuntada.
 evento-radio-tres-oyentes-opcion-sintes = Llamar para hablar de sintetizadores de voz
@@ -381,9 +389,9 @@ evento-ban-mayusculas-titulo = Baneado por mayúsculas
 evento-ban-mayusculas-texto-1 = Te has dejado el bloqueo de mayúsculas puesto y has escrito en el foro a gritos.
 evento-ban-mayusculas-texto-2 = La moderación te ha baneado una semana.
 
-evento-ban-mayusculas-opcion-recurrir = Recurrir el baneo: { $oro } de oro y { $saturacion } de saturación en el próximo combate
+evento-ban-mayusculas-opcion-recurrir = Recurrir el baneo: ganas { $oro } de oro, pero empiezas el próximo combate con { $saturacion } de saturación
 evento-ban-mayusculas-opcion-recurrir-resultado-1 = Ganas el recurso y una disculpa con compensación. El papeleo te deja saturado.
-evento-ban-mayusculas-opcion-aceptar = Aceptarlo y desconectar: { $vida } de vida
+evento-ban-mayusculas-opcion-aceptar = Aceptarlo y desconectar: recuperas { $vida } de vida
 evento-ban-mayusculas-opcion-aceptar-resultado-1 = Una semana sin foro. Duermes mejor que nunca.
 evento-ban-mayusculas-opcion-cuenta-nueva = Abrir una cuenta nueva
 evento-ban-mayusculas-opcion-cuenta-nueva-resultado-1 = Con las mayúsculas todavía puestas. Empiezas el próximo combate con la guardia baja.
@@ -408,12 +416,13 @@ evento-video-sin-descripcion-titulo = El vídeo sin audiodescripción
 evento-video-sin-descripcion-texto-1 = Todo el mundo comenta un vídeo viral. No tiene ni una palabra: solo música y risas.
 evento-video-sin-descripcion-texto-2 = «¡Tienes que verlo!», te dicen.
 
-evento-video-sin-descripcion-opcion-verlo = Verlo igualmente: { $oro } de oro y { $saturacion } de saturación en el próximo combate
+evento-video-sin-descripcion-opcion-verlo = Verlo igualmente: ganas { $oro } de oro, pero empiezas el próximo combate con { $saturacion } de saturación
 evento-video-sin-descripcion-opcion-verlo-resultado-1 = Lo oyes cuarenta veces para entenderlo. Haces un resumen tan bueno que te lo compran.
 evento-video-sin-descripcion-opcion-explicar = Pedir que te lo expliquen
 evento-video-sin-descripcion-opcion-explicar-resultado-1 = «Es que hay que verlo». Claro.
 evento-video-sin-descripcion-opcion-resolverlo = Exigir la audiodescripción
 evento-video-sin-descripcion-opcion-resolverlo-resultado-1 = Los comentarios se llenan de gente enfadada contigo. Y algo más viene por ti.
+evento-video-sin-descripcion-opcion-resolverlo-resultado-1-es-419 = Los comentarios se llenan de gente enojada contigo. Y algo más viene por ti.
 
 ## El manual de trescientas páginas
 
@@ -421,11 +430,11 @@ evento-manual-trescientas-titulo = El manual de trescientas páginas
 evento-manual-trescientas-texto-1 = Tu lavadora nueva trae un manual de trescientas páginas.
 evento-manual-trescientas-texto-2 = Está en un PDF escaneado, del revés.
 
-evento-manual-trescientas-opcion-leer = Leerlo entero: { $saturacion } de saturación en el próximo combate
+evento-manual-trescientas-opcion-leer = Leerlo entero: empiezas el próximo combate con { $saturacion } de saturación
 evento-manual-trescientas-opcion-leer-resultado-1 = Lo lees todo. Ya sabes poner una lavadora, y el manual se queda contigo para siempre.
-evento-manual-trescientas-opcion-resumir = Hacer un resumen y venderlo: { $oro } de oro
+evento-manual-trescientas-opcion-resumir = Hacer un resumen y venderlo: ganas { $oro } de oro
 evento-manual-trescientas-opcion-resumir-resultado-1 = Tu resumen de una página se vende mejor que la lavadora.
-evento-manual-trescientas-opcion-tirar = Tirarlo y probar botones: { $vida } de vida
+evento-manual-trescientas-opcion-tirar = Tirarlo y probar botones: recuperas { $vida } de vida
 evento-manual-trescientas-opcion-tirar-resultado-1 = A la tercera, centrifuga. La ropa sale limpia y tú, tranquilo.
 
 ## El superpoder
@@ -435,11 +444,11 @@ evento-superpoder-texto-1 = Un desconocido te para por la calle: «Los ciegos te
 evento-superpoder-texto-1-es-419 = Un desconocido te para en la calle: «Los ciegos tienen superpoderes, ¿verdad?».
 evento-superpoder-texto-2 = Te quedas pensando cuál te gustaría tener.
 
-evento-superpoder-opcion-energia = Energía sin límite: { $energia } de energía y { $saturacion } de saturación en el próximo combate
+evento-superpoder-opcion-energia = Energía sin límite: empiezas el próximo combate con { $energia } de energía más y { $saturacion } de saturación
 evento-superpoder-opcion-energia-resultado-1 = Te tomas tres cafés seguidos. Funciona, más o menos.
-evento-superpoder-opcion-vida = Piel de acero: { $vida } de vida máxima, cuesta { $oro } de oro
+evento-superpoder-opcion-vida = Piel de acero: pagas { $oro } de oro y tu vida máxima sube { $vida }
 evento-superpoder-opcion-vida-resultado-1 = Te apuntas al gimnasio. Duele en el bolsillo, pero se nota.
-evento-superpoder-opcion-oro = Suerte con el dinero: { $oro } de oro, pierdes { $perdida } de vida
+evento-superpoder-opcion-oro = Suerte con el dinero: ganas { $oro } de oro y pierdes { $perdida } de vida
 evento-superpoder-opcion-oro-resultado-1 = Te encuentras un billete en la acera. Al agacharte, te das con una farola.
 evento-superpoder-opcion-carta = Decirle que tu superpoder es no tener ninguno
 evento-superpoder-opcion-carta-resultado-1 = Se queda tan decepcionado que su decepción te acompaña un tiempo.
@@ -452,7 +461,7 @@ evento-estado-citado-texto-2 = Tu tía lo ha citado en el grupo familiar, preocu
 
 evento-estado-citado-opcion-asumir = Asumirlo con orgullo
 evento-estado-citado-opcion-asumir-resultado-1 = Lo dejas tal cual. Al fin y al cabo, es verdad.
-evento-estado-citado-opcion-cambiar = Cambiarlo y mandar flores a tu tía: { $oro } de oro
+evento-estado-citado-opcion-cambiar = Cambiarlo y mandar flores a tu tía: pagas { $oro } de oro
 evento-estado-citado-opcion-cambiar-resultado-1 = Tu tía se queda tranquila. La floristería, también.
 evento-estado-citado-opcion-peor = Empeorarlo: «Y van ganando»
 evento-estado-citado-opcion-peor-resultado-1 = Tu tía reenvía el mensaje a medio mundo. Los bichos también lo leen.

@@ -40,7 +40,7 @@ mapa-nodo-jefe-final = { $tipo } final, piso { $piso }, columna { $columna }{ $p
     [one] , a un paso.
    *[other] , a { $pasos } pasos.
 }
-mapa-nodo-visitado = Ya pasaste por aquí.
+mapa-nodo-visitado = Sala ya visitada.
 mapa-nodo-marcado = Marcado.
 mapa-nodo-no-alcanzable = No puedes llegar desde donde estás.
 mapa-final-rama = Después, el jefe.
@@ -52,7 +52,7 @@ mapa-rama-derecha = a la derecha, { $tipo } en la columna { $columna }
 mapa-caminos = En este piso también: { $lista }.
 mapa-camino = { $tipo } en la columna { $columna }
 
-## Resumen de lo que queda hasta el jefe (Control más espacio)
+## Resumen de lo que queda hasta el jefe (Control más Espacio)
 
 mapa-resumen = Camino al jefe. { $resumen }
 mapa-resumen-tipo = { $tipo }: de { $min } a { $max }
@@ -68,6 +68,7 @@ mapa-marca-puesta = Marca puesta.
 mapa-marca-quitada = Marca quitada.
 mapa-marcas-borradas = Todas las marcas borradas.
 confirmar-viajar = Destino: { $nodo }. Pulsa Intro otra vez para ir.
+mapa-viaje-solo-siguientes = Solo puedes ir a una de las salas siguientes.
 mapa-viajas = En marcha: { $tipo }.
 
 ## Introducción de una partida nueva
@@ -77,14 +78,17 @@ intro-1 = Insectavia es una ciudad llena de bichos con prisa, pantallas que no c
 intro-2 = Tú eres Zumbillo. Llevas tu bastón, tu termo de café y un mazo de cartas para abrirte paso.
 intro-3 = Cada acto es un mapa de doce pisos. Sube sala a sala, entre combates, eventos, tiendas, descansos y tesoros, hasta llegar al jefe.
 intro-4 = En el mapa, las flechas te llevan de una sala a otra, y cada tipo de sala suena distinto. Pulsa Intro dos veces sobre una sala para ir a ella.
-intro-5 = Control más H te dice tu vida y Control más espacio resume lo que queda hasta el jefe. F1 abre la ayuda cuando quieras.
+intro-5 = Control más H te dice tu vida y Control más Espacio resume lo que queda hasta el jefe. F1 abre la ayuda cuando quieras.
 intro-6 = Escape abre la pausa; desde ahí puedes guardar y salir. Suerte, y que nadie te reenvíe nada.
 intro-pista = Usa las flechas para leer línea a línea. Pulsa Intro para empezar.
 
 ## Consumibles fuera del combate
 
 consumibles-titulo = Consumibles: { $n } de { $huecos }.
-consumibles-vacio = No llevas consumibles. Caben { $huecos }.
+consumibles-vacio = { $huecos ->
+    [one] No llevas consumibles. Cabe uno.
+   *[other] No llevas consumibles. Caben { $huecos }.
+}
 consumible-accion-usar = Usar { $consumible }
 consumible-accion-tirar = Tirar { $consumible }
 consumible-accion-volver = Volver a la lista

@@ -14,14 +14,14 @@ ayuda-general-4 = En las listas, flecha arriba y flecha abajo recorren las opcio
 ayuda-general-5 = Escape o Retroceso vuelven atrás. Pulsar la inicial de una opción salta a ella, y los números del 1 al 0 van a las diez primeras.
 ayuda-general-6 = Si te quedas un momento en una opción, se lee su explicación. Mayúsculas más F1 la lee al instante.
 ayuda-general-7 = En textos como este, las flechas leen línea a línea, e Intro, Espacio o R lo leen todo de seguido.
-ayuda-general-8 = F1 abre la ayuda de la pantalla en la que estés.
+ayuda-general-8 = F1 abre la ayuda del sitio en el que estés.
 ayuda-general-9 = La partida se guarda sola después de cada paso. Si sales a mitad de una sala, al continuar vuelves a entrar en ella.
 ayuda-general-10 = Con un mando o control de juego, la cruceta recorre las listas, el botón inferior elige y el botón derecho vuelve atrás.
 
 ayuda-menu-titulo = El menú principal
 ayuda-menu-1 = Continuar retoma tu partida guardada. Solo está disponible si tienes una a medias.
 ayuda-menu-2 = Nueva partida empieza una aventura desde el primer acto. Cada victoria puede abrirte un nivel más de desesperación, para quien busque más reto.
-ayuda-menu-3 = La Zumbillopedia es tu libreta de enemigos: los que has visto, los que has fichado y lo que sabes de cada uno.
+ayuda-menu-3 = La Zumbillopedia es tu libreta de enemigos: los que te has encontrado, los que has fichado y lo que sabes de cada uno.
 ayuda-menu-4 = Opciones ajusta la región de los textos, cuánto se habla en combate, el ritmo, los anuncios y los volúmenes.
 ayuda-menu-5 = Ayuda es este texto. Aprender sonidos te deja escuchar cada sonido importante con su nombre.
 ayuda-menu-6 = F9 empieza un combate de práctica contra un enemigo del primer acto. No cuenta para nada, así que puedes probar sin miedo.
@@ -87,19 +87,23 @@ aprender-saturacion-5 = Saturación alta: el próximo turno tendrás menos energ
 aprender-saturacion-10 = Saturación al máximo
 aprender-ruido = Una carta de Ruido se cuela entre tus cartas
 
-## La Zumbillopedia: los enemigos vistos y fichados, según tu progreso.
+## La Zumbillopedia: los enemigos encontrados y fichados, según tu progreso.
 
 zumbillopedia-titulo = Zumbillopedia
 zumbillopedia-desc = Tu libreta de bichos: cada enemigo con el que te cruzas queda apuntado aquí, y también los que fichas.
-zumbillopedia-contador = Vistos: { $vistos } de { $total }. Fichados: { $fichados }.
+zumbillopedia-contador = Encontrados: { $vistos } de { $total }. Fichados: { $fichados }.
 zumbillopedia-vacia = Todavía no hay nadie apuntado. Insectavia está llena de bichos esperándote.
 zumbillopedia-entrada-oculta = Entrada por descubrir.
 zumbillopedia-entrada = { $nombre }. { $estado }. { $desc }
 zumbillopedia-entrada-legendaria = Jefe legendario: { $nombre }. { $estado }. { $desc }
-zumbillopedia-estado-visto = Visto en combate
+zumbillopedia-estado-visto = Encontrado en combate
 zumbillopedia-estado-fichado = Fichado para tu equipo
 zumbillopedia-completa = ¡Zumbillopedia completa! No queda en Insectavia un bicho que no conozcas.
 enemigo-comite-desc = Tres personas que deciden sobre accesibilidad sin preguntar a quien la necesita. Se reúnen, se apoyan y se cubren entre sí.
+
+## Mayúsculas más F1 sobre una opción que no tiene explicación.
+
+menu-no-tooltip = Sin explicación.
 
 ## Las opciones: el nombre de cada una, sus valores y su explicación, que se
 ## lee al quedarse un momento en ella.
@@ -154,7 +158,7 @@ settings-acertijos-texto-tooltip = En los eventos que se resuelven escuchando, c
 ## Los anuncios del combate, uno por tipo. Apagar uno calla su texto, pero
 ## su sonido sigue y el texto queda en el repaso.
 
--anuncio-apagado = Desactivado, no se dice, pero su sonido sigue y queda en el repaso.
+-anuncio-apagado = Si lo desactivas, no se dice, pero su sonido sigue y el texto queda en el repaso.
 
 settings-anuncio-dano-recibido = Anunciar el daño que recibes
 settings-anuncio-dano-recibido-tooltip = Cuánta vida te quitan los golpes. { -anuncio-apagado }

@@ -7,7 +7,7 @@ combate-arrastrado-objetivo = Te arrastran: tu ataque va a otro enemigo.
 combate-eco = Eco: la carta se repite.
 combate-pregunta-ignorada = Haces como que no has oído la pregunta.
 combate-calma = Estás en calma: tu saturación no sube.
-combate-cortina-inmune = La cortina de pantalla te protege: no te vuelven vulnerable.
+combate-cortina-inmune = La cortina de pantalla te protege: no te vuelven Vulnerable.
 combate-esquiva = ¡Esquivas el ataque!
 combate-no-molestar = Modo no molestar: eso no te llega.
 combate-pasa-de-largo = El ataque pasa de largo.
@@ -37,7 +37,7 @@ consumible-robo-vacio = Tu mazo de robo está vacío.
 combate-enemigo-aturdido = { $enemigo } pierde el turno por el aturdimiento.
 combate-enemigo-desaparecido = { $enemigo } sigue sin aparecer.
 combate-enemigo-silenciado = { $enemigo } sigue en silencio: no le sale.
-combate-enemigo-inaccesible = { $enemigo } es inaccesible: no le llega nada.
+combate-enemigo-inaccesible = { $enemigo } es Inaccesible: no le llega nada.
 combate-enemigo-espinas = Te pinchas con { $enemigo }: { $dano } de daño.
 combate-enemigo-arrastrado = { $enemigo } va a rastras y golpea a quien no quería.
 

@@ -65,8 +65,17 @@ carta-capa-historial-nunca = Aún no la has jugado en este combate.
 ## Intenciones y daño que llega
 
 intenciones-sin-ataques = Nadie va a atacarte.
-intenciones-resumen = Te llegan { $dano } de daño contra { $bloqueo } de bloqueo: recibirás { $neto }.
-intenciones-resumen-letal = ¡Peligro! Te llegan { $dano } de daño contra { $bloqueo } de bloqueo: es letal.
+intenciones-resumen = { $dano ->
+    [one] Te llega 1 de daño
+   *[other] Te llegan { $dano } de daño
+} contra { $bloqueo } de bloqueo: { $neto ->
+    [0] tu bloqueo lo para todo.
+   *[other] recibirás { $neto }.
+}
+intenciones-resumen-letal = ¡Peligro! { $dano ->
+    [one] Te llega 1 de daño
+   *[other] Te llegan { $dano } de daño
+} contra { $bloqueo } de bloqueo: es letal.
 
 ## Pilas y mazo
 
@@ -76,7 +85,7 @@ pila-descarte = Descarte
 pila-agotadas = Cartas agotadas
 pila-mazo = Mazo
 info-pila = { $n ->
-    [0] { $pila }: vacía.
+    [0] { $pila }: sin cartas.
     [one] { $pila }: una carta.
    *[other] { $pila }: { $n } cartas.
 }
@@ -87,14 +96,8 @@ info-pila-contenido = { $n ->
 
 ## Consumibles y accesorios
 
-consumible-fila = { $n ->
-    [one] Un consumible, { $huecos } huecos:
-   *[other] { $n } consumibles, { $huecos } huecos:
-}
-consumible-fila-vacia = { $huecos ->
-    [one] No llevas consumibles. Tienes un hueco.
-   *[other] No llevas consumibles. Tienes { $huecos } huecos.
-}
+consumible-fila = Consumibles: { $n } de { $huecos }:
+consumible-fila-vacia = { consumibles-vacio }
 combate-accesorios = Accesorios
 combate-enemigo-sin-estados = { $enemigo }: sin estados.
 

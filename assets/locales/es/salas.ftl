@@ -100,7 +100,7 @@ descanso-actualizar-elegir = ¿Qué carta mejoras?
 descanso-descansar-resultado-1 = Te sientas, cierras los ojos y escuchas el agua un buen rato.
 descanso-descansar-resultado-2 = Cuando te levantas, te sientes mejor.
 descanso-actualizar-resultado-1 = Repasas { $carta } con calma hasta que te sale mejor que nunca.
-descanso-mejorada = { $carta } queda mejorada.
+descanso-mejorada = Carta mejorada: { $carta }.
 
 ## Tesoro
 
@@ -119,8 +119,8 @@ tienda-saludo-3 = «Cuidado con el escalón… ah, no, que lo quitamos. Adelante
 tienda-saludo-4 = «¿Buscas algo en concreto o vienes a curiosear?».
 tienda-tu-oro = Tienes { $oro } de oro.
 tienda-comprar-carta = { $carta } Cuesta { $oro } de oro
-tienda-comprar-accesorio = { $accesorio } Cuesta { $oro } de oro
-tienda-comprar-consumible = { $consumible } Cuesta { $oro } de oro
+tienda-comprar-accesorio = Accesorio: { $accesorio } Cuesta { $oro } de oro
+tienda-comprar-consumible = Consumible: { $consumible } Cuesta { $oro } de oro
 tienda-agotado = vendido
 tienda-eliminar = Quitar una carta de tu mazo: { $oro } de oro
 tienda-eliminar-elegir = ¿Qué carta quitas?
@@ -134,8 +134,14 @@ tienda-comprado-1 = «Buena elección».
 tienda-comprado-2 = «Es tuyo. Que te dure».
 tienda-comprado-3 = «Me lo quitan de las manos».
 tienda-comprado-4 = «Hecho. ¿Algo más?».
-tienda-sin-oro-1 = Te faltan { $falta } de oro.
-tienda-sin-oro-2 = «Casi: faltan { $falta } de oro».
+tienda-sin-oro-1 = { $falta ->
+    [one] Te falta 1 de oro.
+   *[other] Te faltan { $falta } de oro.
+}
+tienda-sin-oro-2 = { $falta ->
+    [one] «Casi: falta 1 de oro».
+   *[other] «Casi: faltan { $falta } de oro».
+}
 tienda-sin-oro-3 = «No llega. Vuelve con { $falta } de oro más».
 tienda-despedida-1 = «¡Hasta la próxima!».
 tienda-despedida-2 = «Cuidado ahí fuera».

@@ -12,6 +12,7 @@
 #include "buffers/buffer_contents.hpp"
 #include "screens/combat/combat_screen.hpp"
 #include "screens/combat/screen_helpers.hpp"
+#include "screens/rooms/room_support.hpp"
 #include "sounds/sound_names.hpp"
 #include "text/cards.hpp"
 #include "text/enemies.hpp"
@@ -134,8 +135,9 @@ bool CombatScreen::handle_info_keys(App& app) {
             said = buffers::player_status_summary(i18n, c);
         } else if (in.just_pressed(Key::KeyI)) {
             const std::vector<std::size_t> living = c.living_enemies();
+            // Each intent line ends its own sentence: no second full stop.
             said = living.empty() ? i18n.tr("intenciones-sin-ataques")
-                                  : joined(intent_announcement(i18n, c, living), ". ");
+                                  : spoken_join(intent_announcement(i18n, c, living));
         } else if (in.just_pressed(Key::KeyN)) {
             said = text::tr(i18n, "info-jefe", {{"jefe", text::boss_name(i18n, c.act)}});
         } else if (in.just_pressed(Key::KeyR)) {

@@ -27,7 +27,8 @@ using namespace map_key;
 constexpr std::array kMapScreenKeys = {
     // The map.
     inicio_rama, poi_ninguno, poi_modo_todos, poi_modo_alcanzables, marca_puesta, marca_quitada, marcas_borradas,
-    confirmar_viajar, viajas, info_vida, info_oro, info_jefe, info_pila, pila_mazo, accesorios, sin_accesorios,
+    confirmar_viajar, viaje_solo_siguientes, viajas, info_vida, info_oro, info_jefe, info_pila, pila_mazo, accesorios,
+    sin_accesorios,
     // The acts, with the entrance lines the catalogue writes.
     partida_acto, cuadricula, MessageKey{"acto-1-titulo"}, MessageKey{"acto-2-titulo"}, MessageKey{"acto-3-titulo"},
     MessageKey{"acto-1-entrada-1"}, MessageKey{"acto-1-entrada-2"}, MessageKey{"acto-2-entrada-1"},

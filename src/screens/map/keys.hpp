@@ -23,6 +23,9 @@ inline constexpr MessageKey marca_puesta{"mapa-marca-puesta"};
 inline constexpr MessageKey marca_quitada{"mapa-marca-quitada"};
 inline constexpr MessageKey marcas_borradas{"mapa-marcas-borradas"};
 inline constexpr MessageKey confirmar_viajar{"confirmar-viajar", {"nodo"}};
+// Travel refused: the node is not one of the next steps, though it may well
+// be reachable further on, so it is not the description's "unreachable".
+inline constexpr MessageKey viaje_solo_siguientes{"mapa-viaje-solo-siguientes"};
 inline constexpr MessageKey viajas{"mapa-viajas", {"tipo"}};
 inline constexpr MessageKey info_vida{"info-vida", {"vida", "max"}};
 inline constexpr MessageKey info_oro{"info-oro", {"oro"}};

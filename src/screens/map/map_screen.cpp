@@ -321,7 +321,7 @@ Transition MapScreen::travel(App& app) {
     const Run& run = app.state<Run>();
     if (!contains(first_steps(run), node)) {
         app.audio.play_ui(sounds::ui::ERROR);
-        speak(app, app.i18n.tr(map_key::nodo_no_alcanzable.key));
+        speak(app, app.i18n.tr(map_key::viaje_solo_siguientes.key));
         return {};
     }
     const std::string kind = node_kind_name(app, run.map.node(node).kind);

@@ -55,6 +55,9 @@ constexpr std::array kFixedKeys = {
     MessageKey{"zumbillopedia-estado-fichado"},
     MessageKey{"zumbillopedia-completa"},
     MessageKey{"enemigo-comite-desc"},
+    // The engine's answer to Shift+F1 on an item without a tooltip, in the
+    // game's words.
+    MessageKey{"menu-no-tooltip"},
 };
 
 // The help's and the options' keys, worked out from the topics and the
