@@ -354,6 +354,9 @@ TEST(BichoCards, UpgradesThatChangeMoreThanANumber) {
         Combat c = make_fight({.enemies = {"prueba"}});
         c.enemies[0].block = k.block;
         c.block = 2;
+        // Stolen as it stands: dexterity and frailty play no part.
+        c.set_status(FighterRef::player(), Status::Destreza, 2);
+        c.set_status(FighterRef::player(), Status::Fragil, 1);
         play(c, play_of("bicho-influencer", 0, k.upgraded));
         EXPECT_EQ(c.enemies[0].block, k.block - k.stolen);
         EXPECT_EQ(c.block, 2 + k.stolen);
@@ -387,6 +390,8 @@ TEST(BichoCards, LeyendaCadenaFillsTheHandWithForwards) {
     play(c, play_of("leyenda-cadena", std::nullopt, 1));
     EXPECT_EQ(count_in(c.hand, "reenvio"), 2u);
     EXPECT_EQ(count_in(c.discard_pile, "reenvio"), 1u) << "beyond a full hand";
+    for (const std::vector<CombatCard>* pile : {&c.hand, &c.discard_pile})
+        for (const CombatCard& card : *pile) EXPECT_EQ(card.upgraded, 0) << "the upgrade is the legend's own";
 }
 
 TEST(BichoCards, RhythmCardsScoreEachHit) {
