@@ -1,6 +1,7 @@
 #include "run/record_json.hpp"
 
 #include <algorithm>
+#include <set>
 #include <variant>
 
 namespace naipora::run::record_json {
@@ -28,7 +29,7 @@ public:
     }
     bool key(string_t& k) {
         Open& o = open_.back();
-        if (std::find(o.keys.begin(), o.keys.end(), k) != o.keys.end()) {
+        if (!o.keys.insert(k).second) {
             Path path;
             for (std::size_t i = 0; i + 1 < open_.size(); ++i) {
                 if (open_[i].object) path.emplace_back(open_[i].key);
@@ -36,8 +37,6 @@ public:
             }
             path.emplace_back(k);
             repeated.push_back(std::move(path));
-        } else {
-            o.keys.push_back(k);
         }
         o.key = k;
         return true;
@@ -65,7 +64,7 @@ private:
     struct Open {
         explicit Open(bool is_object) : object(is_object) {}
         bool object;
-        std::vector<string_t> keys;
+        std::set<string_t> keys;
         string_t key;           // of an object: the member being read
         std::size_t index = 0;  // of an array: the place being read
     };
