@@ -206,6 +206,15 @@ void Combat::player_turn_end() {
             discard_pile.push_back(c);
         }
     }
+    // What content marked "for this turn" ends with the turn, also on the
+    // cards that left the hand during it (played, discarded, shuffled back).
+    for (std::vector<CombatCard>* pile : {&draw_pile, &discard_pile, &exhaust_pile}) {
+        for (CombatCard& c : *pile) {
+            c.turn_cost_delta = 0;
+            c.free = 0;
+            c.retained = 0;
+        }
+    }
     // The player's statuses wear off and this turn's own end.
     decay_statuses(me);
     for (Status s : {Status::FuerzaTemporal, Status::ProximoAtaque, Status::Inmovilizado, Status::Eco})

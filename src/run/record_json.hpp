@@ -17,7 +17,9 @@
 //   - a record from an object (fields by key, unknown keys skipped, optional
 //     fields may be missing) or from an array of its values in declared
 //     order, which may stop only after the last required field.
-// Repeated keys never reach these reads: `parse` refuses them.
+// A key given twice in one object, at any depth, reaches these reads with a
+// value none of them takes (`parse` sees to it): a field given twice fails the
+// record, while an unknown key is skipped as any other, whatever it holds.
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -37,7 +39,8 @@ namespace naipora::run::record_json {
 using auralith::json::Value;
 using auralith::json::Writer;
 
-// The parse every saved record of the run goes through.
+// The parse every saved record of the run goes through: the strict reader,
+// with every key given twice in one object left without a readable value.
 std::optional<Value> parse(std::string_view text);
 
 // One field of a record: its key and its member. An optional field keeps its

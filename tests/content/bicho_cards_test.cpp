@@ -234,6 +234,16 @@ TEST(BichoCards, NotificacionesComesBackAfterAKill) {
         const auto notes = note_keys(c);
         EXPECT_EQ(std::count(notes.begin(), notes.end(), "combate-carta-vuelve"), k.back ? 1 : 0);
     }
+    // Under eco both resolutions kill (seven enemies of 1 hp, three hits each),
+    // but the second finds the card already back: one return, told once.
+    Combat eco = make_fight({.enemies = std::vector<std::string>(7, "prueba")});
+    for (Enemy& e : eco.enemies) e.hp = 1;
+    eco.set_status(FighterRef::player(), Status::Eco, 1);
+    ASSERT_EQ(play_through_rules(eco, "bicho-notificaciones", std::nullopt), PlayError::Ok);
+    EXPECT_EQ(eco.living_enemies().size(), 1u);
+    EXPECT_EQ(count_in(eco.hand, "bicho-notificaciones"), 1u);
+    const auto notes = note_keys(eco);
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "combate-carta-vuelve"), 1);
 }
 
 TEST(BichoCards, ShufflesDrawFromTheFightsGenerator) {
@@ -294,6 +304,17 @@ TEST(BichoCards, NetworkingAddsAFreeCommonAttack) {
         EXPECT_EQ(c.hand[0].upgraded, upgraded);
         EXPECT_EQ(c.hand[0].free, 1);
     }
+    // Under eco with nine cards left, the second card finds the hand full: it
+    // waits in the discard pile at its price.
+    Combat full = make_fight({.enemies = {"prueba"}});
+    for (int i = 0; i < 9; ++i) put(full, "paciencia", Pile::Hand);
+    full.set_status(FighterRef::player(), Status::Eco, 1);
+    ASSERT_EQ(play_through_rules(full, "bicho-networking", std::nullopt), PlayError::Ok);
+    ASSERT_EQ(full.hand.size(), 10u);
+    EXPECT_EQ(full.hand.back().free, 1);
+    ASSERT_EQ(full.discard_pile.size(), 2u);
+    EXPECT_NE(full.discard_pile[0].id, "bicho-networking");
+    EXPECT_EQ(full.discard_pile[0].free, 0);
 }
 
 TEST(BichoCards, DescriptorRaisesForesightAndDraws) {
@@ -333,6 +354,9 @@ TEST(BichoCards, UpgradesThatChangeMoreThanANumber) {
         Combat c = make_fight({.enemies = {"prueba"}});
         c.enemies[0].block = k.block;
         c.block = 2;
+        // Stolen as it stands: dexterity and frailty play no part.
+        c.set_status(FighterRef::player(), Status::Destreza, 2);
+        c.set_status(FighterRef::player(), Status::Fragil, 1);
         play(c, play_of("bicho-influencer", 0, k.upgraded));
         EXPECT_EQ(c.enemies[0].block, k.block - k.stolen);
         EXPECT_EQ(c.block, 2 + k.stolen);
@@ -366,6 +390,8 @@ TEST(BichoCards, LeyendaCadenaFillsTheHandWithForwards) {
     play(c, play_of("leyenda-cadena", std::nullopt, 1));
     EXPECT_EQ(count_in(c.hand, "reenvio"), 2u);
     EXPECT_EQ(count_in(c.discard_pile, "reenvio"), 1u) << "beyond a full hand";
+    for (const std::vector<CombatCard>* pile : {&c.hand, &c.discard_pile})
+        for (const CombatCard& card : *pile) EXPECT_EQ(card.upgraded, 0) << "the upgrade is the legend's own";
 }
 
 TEST(BichoCards, RhythmCardsScoreEachHit) {

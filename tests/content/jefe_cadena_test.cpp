@@ -34,6 +34,7 @@ TEST(JefeCadena, SplitsBelowHalf) {
     };
     for (const Case k : {Case{75, false}, Case{76, true}, Case{200, true}}) {
         Combat c = make_fight({.enemies = {"jefe-cadena"}, .region = Region::Latam});
+        c.enemies[0].variant = 1;  // the minions speak as their boss, not as the region would have them
         c.start();
         c.events.clear();
         c.deal_damage(FighterRef::enemy(0), k.hit, FighterRef::player());
@@ -55,7 +56,7 @@ TEST(JefeCadena, SplitsBelowHalf) {
         EXPECT_EQ(c.enemies[1].def->id, "jefe-cadena-nvda");
         EXPECT_EQ(c.enemies[2].def->id, "jefe-cadena-jaws");
         for (std::size_t m : {1u, 2u}) {
-            EXPECT_EQ(c.enemies[m].variant, 2);
+            EXPECT_EQ(c.enemies[m].variant, 1);
             EXPECT_EQ(c.enemies[m].hp, 40);
             EXPECT_EQ(c.enemies[m].intent.name, "argumento");
             EXPECT_EQ(c.enemies[m].intent.amount, 6);

@@ -89,6 +89,17 @@ TEST(Potions, DirectFormsAndTheirEvents) {
     Combat full = make_fight({.enemies = {"prueba"}, .hp = 80, .max_hp = 80});
     use(full, "curar-grande");
     EXPECT_EQ(events_of<ev::Healed>(full), (std::vector<ev::Healed>{{0, 80, FighterRef::player()}}));
+    Combat hurt = make_fight({.enemies = {"prueba"}, .hp = 40, .max_hp = 83});
+    use(hurt, "curar-grande");
+    EXPECT_EQ(events_of<ev::Healed>(hurt), (std::vector<ev::Healed>{{24, 64, FighterRef::player()}}))
+        << "83 x 30 / 100";
+
+    // estres-menos: less saturation, then a card.
+    Combat calm = make_fight({.enemies = {"prueba"}, .deck = {"control"}});
+    calm.saturation = 6;
+    use(calm, "estres-menos");
+    EXPECT_EQ(calm.saturation, 2);
+    EXPECT_EQ(ids(calm.hand), std::vector<std::string>{"control"});
 }
 
 TEST(Potions, DobleDanoIsNoFreshDebuff) {
@@ -200,11 +211,13 @@ TEST(Potions, NoiseClearing) {
 
 TEST(Potions, WholeHand) {
     Combat c = make_fight({.enemies = {"prueba"}});
-    for (const char* id : {"toque-baston", "ruido", "zanja", "pedestal", "explicar", "bicho-spam"}) put(c, id, Pile::Hand);
+    for (const char* id :
+         {"toque-baston", "ruido", "zanja", "pedestal", "explicar", "bicho-spam", "consejo-grupo", "reenvio"})
+        put(c, id, Pile::Hand);
     use(c, "mejorar-mano");
     std::vector<std::uint8_t> upgraded;
     for (const CombatCard& card : c.hand) upgraded.push_back(card.upgraded);
-    EXPECT_EQ(upgraded, (std::vector<std::uint8_t>{1, 0, 0, 0, 0, 1})) << "not statuses, curses or special cards";
+    EXPECT_EQ(upgraded, (std::vector<std::uint8_t>{1, 0, 0, 0, 0, 1, 0, 0})) << "not statuses, curses or special cards";
     use(c, "coste-cero");
     use(c, "retener");
     for (const CombatCard& card : c.hand) {
@@ -218,6 +231,7 @@ TEST(Potions, WholeHand) {
 TEST(Potions, QuitarDebuffsClearsThePlayersDebuffs) {
     Combat c = make_fight({.enemies = {"prueba"}});
     c.set_status(FighterRef::player(), Status::Silenciado, 1);
+    c.set_status(FighterRef::player(), Status::Debil, 5);
     c.set_status(FighterRef::player(), Status::Vulnerable, 2);
     c.set_status(FighterRef::player(), Status::Burocracia, 3);
     c.set_status(FighterRef::player(), Status::Fuerza, 4);
@@ -225,8 +239,8 @@ TEST(Potions, QuitarDebuffsClearsThePlayersDebuffs) {
     use(c, "quitar-debuffs");
     const FighterRef me = FighterRef::player();
     EXPECT_EQ(events_of<ev::StatusChanged>(c),
-              (std::vector<ev::StatusChanged>{{Status::Vulnerable, -2, 0, me}, {Status::Burocracia, -3, 0, me},
-                                              {Status::Silenciado, -1, 0, me}}));
+              (std::vector<ev::StatusChanged>{{Status::Vulnerable, -2, 0, me}, {Status::Debil, -5, 0, me},
+                                              {Status::Burocracia, -3, 0, me}, {Status::Silenciado, -1, 0, me}}));
     EXPECT_EQ(c.statuses, (StatusMap{{Status::Fuerza, 4}}));
     EXPECT_FALSE(c.solo_admins_limit.has_value());
     EXPECT_EQ(c.block, 6);

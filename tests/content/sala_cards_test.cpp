@@ -100,6 +100,16 @@ TEST(SalaCards, MejorLectorEnemiesStrikeEachOther) {
     EXPECT_EQ(blows, sources);
     const std::int32_t swept = static_cast<std::int32_t>((8 + 5) * 0.75f);
     for (std::size_t e = 0; e < 3; ++e) EXPECT_EQ(hp_lost(c, e), swept + 3);
+
+    // Nor do the striking enemy's strength and the struck one's vulnerability.
+    Combat pair = make_fight({.enemies = {"prueba", "prueba"}});
+    for (const std::size_t e : {0u, 1u}) {
+        pair.set_status(FighterRef::enemy(e), Status::Fuerza, 5);
+        pair.set_status(FighterRef::enemy(e), Status::Vulnerable, 2);
+    }
+    play(pair, play_of("mejor-lector", std::nullopt));
+    for (const std::size_t e : {0u, 1u})
+        EXPECT_EQ(hp_lost(pair, e), 6 * 3 / 2 + 3) << "the sweep is an attack, the blow is not";
 }
 
 TEST(SalaCards, ReflotarHiloBringsBackTheTopOfTheDiscardPile) {
@@ -170,8 +180,10 @@ TEST(SalaCards, SugerenciaIgnoradaStoresBlockWhileKept) {
     for (int turn = 0; turn < 3; ++turn) ASSERT_EQ(c.end_turn(), PlayError::Ok);
     ASSERT_EQ(c.find_card(inst)->counter, 12) << "kept in the hand for three turn ends";
     EXPECT_EQ(c.block, 0);
+    c.set_status(FighterRef::player(), Status::Destreza, 2);
+    c.set_status(FighterRef::player(), Status::Fragil, 1);
     ASSERT_EQ(c.play_card(inst, std::nullopt), PlayError::Ok);
-    EXPECT_EQ(c.block, 12) << "no dexterity or relic changes the stored block";
+    EXPECT_EQ(c.block, 12) << "no dexterity, frailty or relic changes the stored block";
     EXPECT_EQ(c.find_card(inst)->counter, 0);
     // Played again at once: nothing stored, nothing gained.
     ASSERT_TRUE(c.return_to_hand(inst));

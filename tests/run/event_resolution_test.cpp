@@ -332,6 +332,38 @@ TEST(EventResolution, EffectsSaturate) {
     EXPECT_EQ(left, (std::set<std::int32_t>{0, 100}));
 }
 
+// The coupon wins one time in five: pinned on both sides of the draw's edge,
+// where a draw of one in four or one in six would answer otherwise.
+TEST(EventResolution, CouponWinsOneTimeInFiveExactly) {
+    const auto draw = [](std::uint64_t seed, std::uint32_t n) {
+        return auralith::Wyrand(run::stream_seed(seed, 2)).below_u32(n);  // the stream after the coin's
+    };
+    struct Case {
+        const char* name;
+        bool (*lands)(std::uint32_t in5, std::uint32_t in4, std::uint32_t in6);
+        const char* key;
+        std::int32_t gold;
+    };
+    const Case cases[] = {
+        {"last winning draw", [](std::uint32_t in5, std::uint32_t, std::uint32_t in6) { return in5 == 0 && in6 != 0; },
+         "premio", 100},
+        {"first losing draw", [](std::uint32_t in5, std::uint32_t in4, std::uint32_t) { return in5 != 0 && in4 == 0; },
+         "nada", 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::uint64_t seed = 0;
+        while (!k.lands(draw(seed, 5), draw(seed, 4), draw(seed, 6))) ++seed;
+        naipora::Run r = naipora::Run::create(seed, Region::Espana, 0);
+        r.gold = 20;
+        EventState coupon = table_visit("cupon");
+        const std::optional<EventResult> result = take(r, coupon, "comprar");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->key, "evento-cupon-opcion-comprar-resultado-" + std::string(k.key));
+        EXPECT_EQ(r.gold, k.gold);
+    }
+}
+
 TEST(EventResolution, MaxHpOfTheSuperpower) {
     struct Case {
         std::int32_t hp, max_hp, gold;

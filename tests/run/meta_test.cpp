@@ -31,12 +31,21 @@ TEST(Meta, ReadsAnyKeyOrderAndWritesItsOwn) {
     EXPECT_EQ(Meta::from_json(m.to_json()), m);
 }
 
+TEST(Meta, UnknownKeysAreSkippedEvenWhenRepeated) {
+    const Meta m = Meta::from_json(
+        "{\"seen\":[\"spam\"],\"fichados\":[],\"desesperacion_max\":3,\"runs\":40,\"wins\":2,\"best_act\":3,"
+        "\"nota\":1,\"nota\":2,\"otra\":{\"a\":[],\"a\":{\"b\":1,\"b\":2}}}");
+    EXPECT_EQ(m.runs, 40u);
+    EXPECT_EQ(m.seen, std::vector<std::string>{"spam"});
+    EXPECT_EQ(m.desesperacion_max, 3);
+}
+
 TEST(Meta, UnreadableTextsAreNoProgress) {
     const std::string good = "{\"seen\":[\"spam\"],\"fichados\":[],\"desesperacion_max\":1,\"runs\":2,\"wins\":1,\"best_act\":1}";
     ASSERT_EQ(Meta::from_json(good).runs, 2u);
     const char* bad[] = {
         "{\"seen\":[],\"fichados\":[],\"desesperacion_max\":0,\"runs\":0,\"wins\":0}",                 // best_act missing
-        "{\"seen\":[],\"fichados\":[],\"desesperacion_max\":0,\"runs\":1,\"runs\":0,\"wins\":0,\"best_act\":0}",  // runs twice
+        "{\"seen\":[\"spam\"],\"fichados\":[],\"desesperacion_max\":0,\"runs\":1,\"runs\":2,\"wins\":0,\"best_act\":0}",  // runs twice
         "{\"seen\":[],\"fichados\":[],\"desesperacion_max\":0,\"runs\":-1,\"wins\":0,\"best_act\":0}",
         "{\"seen\":[],\"fichados\":[],\"desesperacion_max\":256,\"runs\":0,\"wins\":0,\"best_act\":0}",
         "{\"seen\":[],\"fichados\":[],\"desesperacion_max\":0,\"runs\":4294967296,\"wins\":0,\"best_act\":0}",

@@ -356,6 +356,23 @@ TEST(Rewards, RandomRelicFallsBackToEveryGivenTier) {
     EXPECT_EQ(r.rng_calls, 3u);
 }
 
+// The tier roll's bands end exactly at 50 and 83 of 100.
+TEST(Rewards, RelicTierBandsEndExactly) {
+    struct Case {
+        std::uint32_t roll;
+        RelicTier tier;
+    };
+    for (const Case k : {Case{49, RelicTier::Common}, Case{50, RelicTier::Uncommon}, Case{82, RelicTier::Uncommon},
+                         Case{83, RelicTier::Rare}}) {
+        std::uint64_t seed = 0;
+        while (auralith::Wyrand(run::stream_seed(seed, 1)).below_u32(100) != k.roll) ++seed;
+        naipora::Run r = fresh(seed);
+        const std::optional<std::string_view> got = r.random_relic(run::COMMON_TO_RARE);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(tier_of(*got), k.tier) << "roll " << k.roll;
+    }
+}
+
 TEST(Rewards, RelicRegionRule) {
     std::set<std::string_view> espana, latam, ambas;
     for (std::uint64_t seed = 0; seed < 600; ++seed) {

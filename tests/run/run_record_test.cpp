@@ -151,6 +151,11 @@ std::string edited(const std::function<void(OrderedValue&)>& edit) {
     return auralith::json::compact(v);
 }
 
+// The text with its first `from` written as `to`.
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
 // The record as an array of its first `count` values (more than 26 repeat the last).
 std::string as_array(std::size_t count) {
     const OrderedValue v = fresh_value();
@@ -178,6 +183,15 @@ TEST(RunRecord, ReaderAcceptsTheFormAndNothingElse) {
          true},
         {"gold missing", without_gold, false},
         {"gold twice", "{\"gold\":5," + fresh.substr(1), false},
+        {"pos twice", "{\"pos\":null," + fresh.substr(1), false},
+        {"an unknown key twice, at the top and in a card",
+         replaced(replaced(fresh, "{", "{\"nota\":1,\"nota\":2,"), "\"deck\":[{", "\"deck\":[{\"x\":0,\"x\":[],"),
+         true},
+        {"an unknown key holding a repeated key", replaced(fresh, "{", "{\"nota\":{\"a\":1,\"a\":{\"b\":[],\"b\":0}},"),
+         true},
+        {"a card's id twice", replaced(fresh, "\"deck\":[{", "\"deck\":[{\"id\":\"control\","), false},
+        {"a stats key twice", replaced(fresh, "\"stats\":{", "\"stats\":{\"floors\":0,"), false},
+        {"state's name twice", replaced(fresh, "\"state\":\"Map\"", "\"state\":{\"Won\":null,\"Won\":null}"), false},
         {"fought null", edited([](OrderedValue& v) { v["fought"] = nullptr; }), false},
         {"unknown keys at the top and in a card", edited([](OrderedValue& v) {
              v["later"] = {{"x", {1, 2, nullptr}}};
@@ -233,6 +247,10 @@ TEST(RunRecord, ReaderDefaultsAndValues) {
     EXPECT_EQ(short_array->map, naipora::Run::create(8, Region::Ambas, 0).map);
 
     EXPECT_EQ(naipora::Run::from_json(edited([](OrderedValue& v) { v["gold"] = -5; }))->gold, -5);
+    const std::string fresh = naipora::Run::create(8, Region::Ambas, 0).to_json();
+    EXPECT_EQ(naipora::Run::from_json(replaced(fresh, "{", "{\"nota\":1,\"nota\":2,")),
+              naipora::Run::create(8, Region::Ambas, 0))
+        << "an unknown key given twice is skipped";
     EXPECT_EQ(naipora::Run::from_json(edited([](OrderedValue& v) { v["state"] = {{"Won", nullptr}}; }))->state, RunState::Won);
     EXPECT_EQ(naipora::Run::from_json(edited([](OrderedValue& v) { v["pos"] = 3; }))->pos, 3u);
     EXPECT_FALSE(naipora::Run::from_json(edited([](OrderedValue& v) { v["pos"] = nullptr; }))->pos);

@@ -209,6 +209,23 @@ TEST(Shop, StockOverManyRuns) {
     }
 }
 
+// A card slot's rarity bands end exactly at 55 and 90 of 100.
+TEST(Shop, CardRarityBandsEndExactly) {
+    struct Case {
+        std::uint32_t roll;
+        CardRarity rarity;
+    };
+    for (const Case k : {Case{54, CardRarity::Common}, Case{55, CardRarity::Uncommon}, Case{89, CardRarity::Uncommon},
+                         Case{90, CardRarity::Rare}}) {
+        std::uint64_t seed = 0;
+        while (auralith::Wyrand(run::stream_seed(seed, 1)).below_u32(100) != k.roll) ++seed;
+        naipora::Run r = fresh(seed);
+        const ShopStock s = ShopStock::generate(r);
+        ASSERT_FALSE(s.cards.empty());
+        EXPECT_EQ(content::cards::card_def_or_panic(s.cards[0].id).rarity, k.rarity) << "roll " << k.roll;
+    }
+}
+
 TEST(Shop, CharityDonationLeavesOutTheRelicsAndTheirStreams) {
     for (std::uint64_t seed = 0; seed < 20; ++seed) {
         naipora::Run plain = fresh(seed);

@@ -100,7 +100,9 @@ void notify_randomly(Combat& c, const CardPlay& p) {
         if (c.enemy_at(*e).alive == 0) killed = true;
     }
     if (!killed || c.outcome >= Outcome::Victory) return;
-    // With a full hand the card stays where it is, and nothing comes back to tell.
+    // Only a card that moves is told: with a full hand it stays where it is,
+    // and a replay (eco) finds it already back in the hand.
+    if (card_in(c.hand, p.instance) != nullptr) return;
     if (c.return_to_hand(p.instance)) push_note(c, note::carta_vuelve);
 }
 
@@ -252,7 +254,8 @@ void strength_for_gold(Combat& c, const CardPlay& p) {  // bicho-startup
     if (paid >= 1) gain_gold_direct(c, -paid);
 }
 
-// bicho-networking: a common attack of any set, free until played.
+// bicho-networking: a common attack of any set, free until played or the
+// turn ends.
 void free_common_attack(Combat& c, const CardPlay& p) {
     const std::vector<std::string_view> candidates =
         potions::attack_card_filter(CardType::Ataque, CardRarity::Common, Region::Ambas);
@@ -260,7 +263,8 @@ void free_common_attack(Combat& c, const CardPlay& p) {
     const std::string_view id = candidates[static_cast<std::size_t>(c.draw_index(candidates.size()))];
     const AddedCard added = c.add_card(id, p.upgraded, Pile::Hand);
     if (!added.added) return;
-    if (CombatCard* card = c.find_card_mut(added.instance)) card->free = 1;
+    // A full hand sends the card to the discard pile, where it stays at its price.
+    if (CombatCard* card = card_in(c.hand, added.instance)) card->free = 1;
 }
 
 void foresight_all_then_draw(Combat& c, const CardPlay& p) {  // bicho-descriptor
