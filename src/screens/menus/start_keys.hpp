@@ -23,6 +23,13 @@ inline constexpr MessageKey ayuda{"menu-ayuda"};
 inline constexpr MessageKey aprender_sonidos{"menu-aprender-sonidos"};
 inline constexpr MessageKey salir{"menu-salir"};
 inline constexpr MessageKey sin_partida{"menu-sin-partida"};
+// Said once when the menu first shows: the saved run or the whole storage
+// document could not be read, and is kept.
+inline constexpr MessageKey partida_no_legible{"menu-partida-no-legible"};
+inline constexpr MessageKey guardado_no_legible{"menu-guardado-no-legible"};
+
+// A second copy of the game on the same data folder says it and ends.
+inline constexpr MessageKey ya_abierta{"aventura-ya-abierta"};
 
 // The new-run screen.
 inline constexpr MessageKey elegir_desesperacion{"menu-elegir-desesperacion"};
@@ -37,6 +44,7 @@ std::string level_effect_key(std::uint8_t level);
 // Read by the engine.
 inline constexpr MessageKey window_title{"window-title"};
 inline constexpr MessageKey locale_name{"locale-name"};
+inline constexpr MessageKey storage_write_failed{"storage-write-failed"};
 
 }  // namespace naipora::menu::start_key
 
