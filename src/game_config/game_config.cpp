@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game_config/catalogue_check.hpp"
 #include "game_config/self_test.hpp"
 #include "screens/menus/already_open_screen.hpp"
 #include "screens/menus/main_menu.hpp"
@@ -87,6 +88,7 @@ auralith::EngineConfig game_config() {
 }
 
 std::unique_ptr<auralith::Screen> first_screen(auralith::App& app) {
+    check_catalogue(app.i18n);
     // Another copy keeps the player's progress: this one says so and ends,
     // having written nothing.
     if (app.storage.held_elsewhere()) return std::make_unique<menu::AlreadyOpenScreen>();
