@@ -7,9 +7,9 @@
 
 #include "game_config/catalogue_check.hpp"
 #include "game_config/self_test.hpp"
+#include "game_config/settings_migrations.hpp"
 #include "screens/menus/already_open_screen.hpp"
 #include "screens/menus/main_menu.hpp"
-#include "game_config/settings_migrations.hpp"
 
 namespace naipora {
 
