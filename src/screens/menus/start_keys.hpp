@@ -1,7 +1,8 @@
 #pragma once
 // The fixed messages of the game's start: the main menu, the new-run screen
-// with the difficulty levels, the window's title and the language's own name
-// (the engine reads those two by key). The screens name their keys from here
+// with the difficulty levels, what the game says of its saved data, the
+// window's title, the language's own name and the line of a failed write
+// (the engine reads those three by key). The screens name their keys from here
 // and the catalogue check reads the whole list. "menu-nueva-partida",
 // "menu-aprender-sonidos" and "menu-volver" are the map's and the menus' own
 // texts, listed again because these screens say them too.
