@@ -81,8 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
     auralith::Storage storage = auralith::Storage::at_dir(folder);
-    const bool readable = value && value->is_object();
-    check(storage.keep_unreadable == !readable, "unreadable document not marked to keep");
+    // An object is read unless it names a top-level key twice; a key
+    // repeated only inside its values keeps the reader's last one.
+    const bool readable = !storage.keep_unreadable;
+    check(!readable || (value && value->is_object()), "a document that is no object was read");
+    check(readable || !(unique && unique->is_object()), "a document without repeated keys was not read");
     check(storage.map.size() == (readable ? value->size() : 0u), "loaded members differ from the reader's");
 
     const bool written = storage.set("fuzz", "x");

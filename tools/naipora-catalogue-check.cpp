@@ -35,18 +35,9 @@
 #include <string_view>
 #include <vector>
 
-#include "announce/keys.hpp"
-#include "buffers/keys.hpp"
-#include "core/note_keys.hpp"
+#include "game_config/catalogue_check.hpp"
 #include "game_config/game_config.hpp"
-#include "screens/combat/keys.hpp"
-#include "screens/menus/end_screen.hpp"
-#include "screens/map/keys.hpp"
-#include "screens/menus/keys.hpp"
-#include "screens/menus/start_keys.hpp"
-#include "screens/rooms/room_keys.hpp"
 #include "text/catalogue_keys.hpp"
-#include "text/keys.hpp"
 #include "text/lookup.hpp"
 
 namespace {
@@ -220,22 +211,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: naipora-catalogue-check LOCALES_DIR | --keys | --text KEY [name=value]...\n");
         return 2;
     }
-    // The fixed keys of each module that words something; a module that asks
-    // for messages of its own adds its list here.
-    const std::span<const naipora::MessageKey> fixed_lists[] = {
-        naipora::text::text_keys(),
-        naipora::announce::message_keys(),
-        naipora::buffers::buffer_keys(),
-        naipora::screens::combat_screen_keys(),
-        naipora::run::end_screen_keys(),
-        naipora::screens::map_screen_keys(),
-        naipora::menu::menu_keys(),
-        naipora::menu::start_keys(),
-        naipora::screens::room_keys(),
-    };
-    // Texts read in their regional forms, and the bases of numbered texts.
-    const std::span<const naipora::MessageKey> regional_lists[] = {naipora::screens::room_regional_keys()};
-    const std::span<const naipora::MessageKey> numbered_lists[] = {naipora::screens::room_numbered_keys()};
+    // The fixed keys of each module that words something, the texts read in
+    // their regional forms, and the bases of numbered texts.
+    const naipora::GameKeyLists& lists = naipora::game_key_lists();
+    const auto& fixed_lists = lists.fixed;
+    const auto& regional_lists = lists.regional;
+    const auto& numbered_lists = lists.numbered;
 
     if (list_keys) {
         for (const KeyUse& u : naipora::text::catalogue_keys(fixed_lists, regional_lists, numbered_lists))

@@ -65,7 +65,8 @@ bool touches(const Changes& changes, std::string_view key) {
 
 // One step's writes as one document write. A stored run or progress record
 // that the step replaces or removes, and that cannot be used, goes to its
-// backup key in the same write, so no step destroys it unseen.
+// backup key in the same write, so no step destroys it unseen. A write that
+// fails is told to the player (once until one succeeds again).
 bool write_step(App& app, Changes changes) {
     if (touches(changes, KEY_RUN)) {
         if (const Value* stored = app.storage.find(KEY_RUN); stored && !usable_run(*stored)) {
@@ -80,7 +81,7 @@ bool write_step(App& app, Changes changes) {
             changes.insert(changes.begin(), {std::string(KEY_META_DAMAGED), *stored});
         }
     }
-    return app.storage.apply(changes);
+    return app.report_write(app.storage.apply(changes));
 }
 
 Storage::Change set_run(const Run& run) { return {std::string(KEY_RUN), Value(run.to_json())}; }
@@ -123,6 +124,11 @@ bool save_run(App& app) {
 bool has_saved_run(App& app) {
     const Value* stored = app.storage.find(KEY_RUN);
     return stored && usable_run(*stored);
+}
+
+bool has_refused_run(App& app) {
+    const Value* stored = app.storage.find(KEY_RUN);
+    return stored && !usable_run(*stored);
 }
 
 ContinueResult continue_run(App& app) {

@@ -22,7 +22,7 @@
 // "meta-danada" in the same write that replaces it, with a warning.
 //
 // Main thread only; every write has reached the disk (or failed, reported
-// in the log) when the operation returns.
+// in the log and told to the player once) when the operation returns.
 #include <auralith/screen.hpp>
 #include <auralith/transition.hpp>
 
@@ -61,6 +61,9 @@ void start_new_run(auralith::App& app, std::uint64_t seed, std::uint8_t desesper
 bool save_run(auralith::App& app);
 // A readable, valid saved run exists (checked, not held). Writes nothing.
 bool has_saved_run(auralith::App& app);
+// A saved run exists that the game refuses (unreadable, of a newer version,
+// or failing its checks); it stays stored until a new run keeps it aside.
+bool has_refused_run(auralith::App& app);
 
 enum class ContinueStatus : std::uint8_t {
     Map = 0,       // loaded; no room was open

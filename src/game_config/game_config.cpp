@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "screens/menus/main_menu.hpp"
+#include "game_config/catalogue_check.hpp"
 #include "game_config/self_test.hpp"
 #include "game_config/settings_migrations.hpp"
+#include "screens/menus/already_open_screen.hpp"
+#include "screens/menus/main_menu.hpp"
 
 namespace naipora {
 
@@ -86,6 +88,10 @@ auralith::EngineConfig game_config() {
 }
 
 std::unique_ptr<auralith::Screen> first_screen(auralith::App& app) {
+    check_catalogue(app.i18n);
+    // Another copy keeps the player's progress: this one says so and ends,
+    // having written nothing.
+    if (app.storage.held_elsewhere()) return std::make_unique<menu::AlreadyOpenScreen>();
     migrate_settings(app);
     // The migrations may have changed what the services were given.
     app.apply_settings();

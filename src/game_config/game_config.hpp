@@ -69,7 +69,10 @@ auralith::EngineConfig game_config();
 // anew on each call. "volume-music" is added by `game_config` after them.
 std::vector<auralith::SettingDef> settings_defs();
 
-// Called once by the App after the services exist; returns the first screen.
+// Called once by the App after the services exist; returns the first screen:
+// after checking the catalogues, a copy started while another holds the data
+// folder gets only the screen that says so; else the settings migrations
+// run and the first screen is the self-test or the main menu.
 std::unique_ptr<auralith::Screen> first_screen(auralith::App& app);
 
 namespace menu {

@@ -5,6 +5,12 @@
 window-title = La Aventura del Zumbillo en Insectavia
 locale-name = Español
 
+## Lo que el juego dice de sus datos guardados. El motor lee
+## storage-write-failed la primera vez que una escritura no llega al disco.
+
+aventura-ya-abierta = La aventura ya está abierta en otra ventana.
+storage-write-failed = No se ha podido guardar en el disco. Si cierras el juego ahora, puedes perder lo último que has hecho.
+
 ## El menú principal.
 
 menu-titulo = Menú principal
@@ -14,6 +20,8 @@ menu-opciones = Opciones
 menu-ayuda = Ayuda
 menu-salir = Salir
 menu-sin-partida = No hay ninguna partida guardada.
+menu-partida-no-legible = No se puede continuar la partida guardada porque no se ha podido leer. Se conserva aparte, sin borrarla.
+menu-guardado-no-legible = No se ha podido leer el archivo de guardado, así que empiezas sin partida guardada, sin progreso y con las opciones iniciales. El archivo se conserva aparte, sin borrarlo.
 
 ## La nueva partida: elegir el nivel de desesperación y empezar. Cada
 ## opción se lee como «Nivel 3: Agobio. Empiezas con…».

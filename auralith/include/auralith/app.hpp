@@ -4,6 +4,8 @@
 // EngineConfig, run by App::run on the main thread, and taken down in a
 // fixed order: audio, speech, input, catalogues, settings, storage, timers,
 // id, states, then the screens bottom first (without on_exit), then the window.
+// Before that the storage document is written once more when it holds a
+// change that did not reach the disk (a write that failed on a full disk).
 //
 // Members are declared in reverse of that order, so the compiler's own
 // member destruction is the documented teardown, also when a fatal error
@@ -68,7 +70,8 @@ class App {
 public:
     // Builds every service in order, applies the settings, runs the game's
     // start-up hook and pushes its screen (whose on_enter runs now, before
-    // the window exists). Writes nothing to disk.
+    // the window exists). The engine writes no document here; it only takes
+    // the data folder when no other copy holds it (see storage.hpp).
     explicit App(EngineConfig config);
     ~App();
     App(const App&) = delete;
@@ -90,8 +93,17 @@ public:
 
     // Pushes the current settings into the services: volumes, rumble, language.
     void apply_settings();
-    // Settings::save on the App's storage document.
+    // Settings::save on the App's storage document, reported as below.
     bool save_settings();
+    // Every write the player relies on reports here: a write that did not
+    // reach the disk is told once, with the message "storage-write-failed"
+    // when the catalogues have it, until a write succeeds again. Returns
+    // `written`.
+    bool report_write(bool written);
+    // Speaks without interrupting once this frame is over, after whatever
+    // it says (a screen entered now announces itself first), so the line is
+    // never cut by another line of its own frame.
+    void speak_after_frame(std::string text);
 
     // The stored value of T; fatal "no state of type T" when there is none.
     template <class T>
@@ -128,6 +140,7 @@ private:
     [[noreturn]] static void missing_state(std::string_view type);
 
     Boot boot_;
+    bool write_failure_told_ = false;
 
 public:
     // Destroyed last to first: see the teardown order above.

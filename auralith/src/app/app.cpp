@@ -161,7 +161,18 @@ App::App(EngineConfig config)
     if (first) push_screen(std::move(first));
 }
 
-App::~App() { write_recording(); }
+App::~App() {
+    write_recording();
+    // Each write carries the whole document, so one that lands now keeps
+    // every change whose own write failed.
+    if (storage.dirty) {
+        try {
+            (void)storage.save();
+        } catch (const std::exception& e) {
+            logger()->warn("storage: not written at exit: {}", e.what());
+        }
+    }
+}
 
 void App::write_recording() {
     if (!recorder) return;
@@ -174,7 +185,23 @@ void App::write_recording() {
 
 void App::missing_state(std::string_view type) { fatal("no state of type " + std::string(type)); }
 
-bool App::save_settings() { return settings.save(storage); }
+bool App::save_settings() { return report_write(settings.save(storage)); }
+
+bool App::report_write(bool written) {
+    if (written) {
+        write_failure_told_ = false;
+    } else if (!write_failure_told_) {
+        write_failure_told_ = true;
+        constexpr std::string_view key = "storage-write-failed";
+        if (i18n.has(key)) speak_after_frame(i18n.tr(key));
+    }
+    return written;
+}
+
+void App::speak_after_frame(std::string text) {
+    // A timer of no delay runs at the start of the next tick.
+    timers.after(0.0, [text = std::move(text)](App& app) { app.speech.speak(text, false); });
+}
 
 void App::apply_settings() {
     // Volumes: "volume-<bus>", clamped to [0, 4].

@@ -11,8 +11,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace auralith {
 namespace fs = std::filesystem;
@@ -59,16 +61,17 @@ Found read_document(const fs::path& file) {
     return {std::move(bytes), false};
 }
 
-bool write_all(int fd, std::string_view bytes) {
+// 0, or the errno of the failed write.
+int write_all(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return errno;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    return true;
+    return 0;
 }
 
 void sync_folder(const fs::path& folder) {
@@ -79,18 +82,22 @@ void sync_folder(const fs::path& folder) {
     ::close(fd);
 }
 
-// Writes the bytes to `tmp` durably and renames it over `target`.
-bool write_durably(const fs::path& tmp, const fs::path& target, std::string_view bytes) {
+// Writes the bytes to `tmp` durably and renames it over `target`: 0, or
+// the errno of the step that failed.
+int write_durably(const fs::path& tmp, const fs::path& target, std::string_view bytes) {
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = write_all(fd, bytes);
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) return false;
-    if (::rename(tmp.c_str(), target.c_str()) != 0) return false;
+    if (fd < 0) return errno;
+    int error = write_all(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) return error;
+    if (::rename(tmp.c_str(), target.c_str()) != 0) return errno;
     sync_folder(target.parent_path());
-    return true;
+    return 0;
 }
+
+// What the log says of a failed step: the system's words and the number.
+std::string cause(int error) { return std::string(std::strerror(error)) + " (errno " + std::to_string(error) + ")"; }
 
 fs::path temp_path(const fs::path& document) {
     fs::path tmp = document;
@@ -111,13 +118,17 @@ class WriterLock {
 public:
     explicit WriterLock(const fs::path& file) {
         fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd_ < 0) return;
+        if (fd_ < 0) {
+            error_ = errno;
+            return;
+        }
         const auto deadline = std::chrono::steady_clock::now() + lock_wait;
         for (;;) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
                 held_ = true;
                 return;
             }
+            error_ = errno;
             if (errno == EINTR) continue;
             if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) break;
             busy_ = true;
@@ -132,6 +143,7 @@ public:
 
     bool held() const { return held_; }
     bool busy() const { return busy_; }  // another writer held it while we waited
+    int error() const { return error_; }  // why it is not held
 
     static constexpr auto lock_wait = std::chrono::seconds(1);
 
@@ -139,23 +151,44 @@ private:
     int fd_ = -1;
     bool held_ = false;
     bool busy_ = false;
+    int error_ = 0;
 };
 
 // Moves an unreadable document to the first free name of "save.json.bad",
 // "save.json.bad.1", ... so no file kept earlier is ever replaced. Runs
 // under the writer lock, so no other writer of ours takes the same name.
-// The name it was kept as, "" when there was nothing left to keep, nothing
-// when it could not be moved.
-std::optional<std::string> keep_aside(const fs::path& document) {
+// The name it was kept as ("" when there was nothing left to keep), or the
+// errno of the step that failed.
+struct Kept {
+    std::string name;
+    int error = 0;
+};
+Kept keep_aside(const fs::path& document) {
     for (std::uint64_t n = 0;; ++n) {
         const fs::path bad = with_suffix(document, n == 0 ? std::string(".bad") : ".bad." + std::to_string(n));
         struct stat st {};
         if (::lstat(bad.c_str(), &st) == 0) continue;
-        if (errno != ENOENT) return std::nullopt;
-        if (::rename(document.c_str(), bad.c_str()) == 0) return bad.filename().string();
-        if (errno == ENOENT) return std::string();
-        return std::nullopt;
+        if (errno != ENOENT) return {{}, errno};
+        if (::rename(document.c_str(), bad.c_str()) == 0) return {bad.filename().string(), 0};
+        if (errno == ENOENT) return {};
+        return {{}, errno};
     }
+}
+
+// Whether the document's top-level object names each key once. The reader
+// keeps the last of two equal keys, so a document holding "meta" twice,
+// good then damaged, would lose the good one unseen at the next write.
+// Inside the values (the settings object) the last one still wins.
+bool top_level_keys_unique(std::string_view text) {
+    std::set<std::string, std::less<>> keys;
+    bool unique = true;
+    const json::Value::parser_callback_t note = [&](int depth, json::Value::parse_event_t event, json::Value& parsed) {
+        if (event == json::Value::parse_event_t::key && depth == 1 && !keys.insert(parsed.get<std::string>()).second)
+            unique = false;
+        return true;
+    };
+    const bool whole = !json::Value::parse(text.begin(), text.end(), note, /*allow_exceptions=*/false).is_discarded();
+    return whole && unique;
 }
 
 }  // namespace
@@ -177,18 +210,50 @@ Storage Storage::at_dir(const fs::path& folder) { return load(folder / "save.jso
 Storage Storage::load(const fs::path& file) {
     Storage s;
     s.path = file;
+    // Before reading: what the owner reads, no other copy changes after.
+    s.claim_folder();
     Found found = read_document(file);
     if (!found.bytes) {
-        s.keep_unreadable = found.keep_aside;
+        s.keep_unreadable = s.found_unreadable = found.keep_aside;
         return s;
     }
     auto value = json::parse_strict(*found.bytes);
-    if (!value || !value->is_object()) {
-        s.keep_unreadable = true;
+    if (!value || !value->is_object() || !top_level_keys_unique(*found.bytes)) {
+        s.keep_unreadable = s.found_unreadable = true;
         return s;
     }
     for (auto it = value->begin(); it != value->end(); ++it) s.map.emplace(it.key(), std::move(it.value()));
     return s;
+}
+
+void Storage::claim_folder() {
+    if (path.empty()) return;
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    const fs::path lock = with_suffix(path, ".owner");
+    const int fd = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            owner_ = OwnerLock(fd);
+            return;
+        }
+        if (errno != EINTR) break;
+    }
+    held_elsewhere_ = errno == EWOULDBLOCK;
+    ::close(fd);
+}
+
+Storage::OwnerLock& Storage::OwnerLock::operator=(OwnerLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+Storage::OwnerLock::~OwnerLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 std::string Storage::serialise() const {
@@ -200,6 +265,10 @@ std::string Storage::serialise() const {
 bool Storage::save() {
     if (!dirty) return true;
     if (path.empty()) return false;
+    if (held_elsewhere_) {
+        logger()->warn("storage: could not write {}: another copy of the program holds the folder", path.string());
+        return false;
+    }
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
 
@@ -215,23 +284,23 @@ bool Storage::save() {
     if (!lock.held()) {
         if (lock.busy())
             logger()->warn("storage: {} is held by another writer", with_suffix(path, ".lock").string());
-        logger()->warn("storage: could not write {}", path.string());
+        logger()->warn("storage: could not write {}: {}", path.string(), cause(lock.error()));
         return false;
     }
 
     if (keep_unreadable) {
-        const auto kept = keep_aside(path);
-        if (!kept) {
+        const Kept kept = keep_aside(path);
+        if (kept.error != 0) {
             // Never replace a document we could not keep aside.
-            logger()->warn("storage: could not write {}", path.string());
+            logger()->warn("storage: could not write {}: {}", path.string(), cause(kept.error));
             return false;
         }
-        if (!kept->empty()) logger()->warn("storage: could not read {}; keeping it as {}", path.string(), *kept);
+        if (!kept.name.empty()) logger()->warn("storage: could not read {}; keeping it as {}", path.string(), kept.name);
         keep_unreadable = false;
     }
 
-    if (!write_durably(temp_path(path), path, bytes)) {
-        logger()->warn("storage: could not write {}", path.string());
+    if (const int error = write_durably(temp_path(path), path, bytes); error != 0) {
+        logger()->warn("storage: could not write {}: {}", path.string(), cause(error));
         return false;
     }
     dirty = false;

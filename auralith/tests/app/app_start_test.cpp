@@ -2,6 +2,8 @@
 
 #include <auralith/log.hpp>
 
+#include <gmock/gmock.h>
+
 namespace auralith::testing {
 namespace {
 
@@ -99,10 +101,15 @@ TEST_F(StartTest, WritesNothingToDisk) {
     locale("en");
     stored("{\"volume-music\": 0.3, \"gone\": 1}");
     env.set("AURALITH_LANG", "en");
-    const auto before = files_under(root);
+    const std::string document = read_file(root / "data" / "save.json");
+    auto before = files_under(root);
     auto app = make();
     app->tick(0.016f);
-    EXPECT_EQ(files_under(root), before);
+    // Only the empty file whose lock holds the folder for this copy.
+    before.push_back(root / "data" / "save.json.owner");
+    EXPECT_THAT(files_under(root), ::testing::UnorderedElementsAreArray(before));
+    EXPECT_EQ(read_file(root / "data" / "save.json.owner"), "");
+    EXPECT_EQ(read_file(root / "data" / "save.json"), document);
     EXPECT_EQ(app->settings.values.at("volume-music"), json::Value(0.3));
 }
 

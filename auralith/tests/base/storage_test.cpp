@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -33,7 +34,9 @@ using auralith::testing::write_file;
 TEST(Storage, DocumentBytes) {
     TempDir dir;
     Storage s = Storage::at_dir(dir.path() / "nested" / "deeper");
-    EXPECT_FALSE(fs::exists(dir.path() / "nested")) << "nothing is created before the first write";
+    // Loading takes the folder; the document itself waits for the first write.
+    EXPECT_TRUE(fs::is_regular_file(dir.path() / "nested" / "deeper" / "save.json.owner"));
+    EXPECT_FALSE(fs::exists(dir.path() / "nested" / "deeper" / "save.json"));
     ASSERT_TRUE(s.set("settings", std::string_view("x")));
     auralith::json::Value settings = {{"volume-master", 1.0}, {"mix-defaults", 0.5}, {"language", ""}};
     ASSERT_TRUE(s.set_value("settings", settings));
@@ -66,6 +69,8 @@ TEST(Storage, LoadCases) {
     struct Case {
         const char* bytes;
         bool readable;
+        // The document after one more key, when it was readable.
+        const char* then = "{\n  \"a\": 1,\n  \"k\": \"v\"\n}";
     };
     const Case cases[] = {
         {"[1,2]", false},
@@ -77,6 +82,13 @@ TEST(Storage, LoadCases) {
         {"{\"a\":\"\xFF\"}", false},
         {"{\"a\":", false},
         {"", false},
+        // A top-level key given twice would lose the first value at the next
+        // write: the whole document goes aside instead.
+        {"{\"meta\":\"{\\\"runs\\\":9}\",\"meta\":\"garbage\"}", false},
+        {"{\"partida\":\"a\",\"settings\":{},\"partida\":\"b\"}", false},
+        // Inside a value the last one still wins.
+        {"{\"settings\":{\"volume-ui\":0.1,\"volume-ui\":0.2}}", true,
+         "{\n  \"k\": \"v\",\n  \"settings\": {\n    \"volume-ui\": 0.2\n  }\n}"},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -84,10 +96,11 @@ TEST(Storage, LoadCases) {
         auralith::log::Capture logs;
         Storage s = Storage::at_dir(dir.path());
         EXPECT_EQ(s.map.size(), c.readable ? 1u : 0u) << c.bytes;
+        EXPECT_EQ(s.found_unreadable, !c.readable) << c.bytes;
         EXPECT_TRUE(logs.records().empty()) << "loading logs nothing";
         // The first write keeps an unreadable document aside, never destroys it.
         ASSERT_TRUE(s.set("k", "v"));
-        EXPECT_EQ(read_file(dir.path() / "save.json"), c.readable ? "{\n  \"a\": 1,\n  \"k\": \"v\"\n}" : "{\n  \"k\": \"v\"\n}");
+        EXPECT_EQ(read_file(dir.path() / "save.json"), c.readable ? c.then : "{\n  \"k\": \"v\"\n}") << c.bytes;
         if (!c.readable) {
             EXPECT_EQ(read_file(dir.path() / "save.json.bad"), c.bytes);
             EXPECT_TRUE(logs.contains(spdlog::level::warn, "storage: could not read " +
@@ -98,6 +111,7 @@ TEST(Storage, LoadCases) {
             ASSERT_TRUE(s.set("k2", "v"));
             EXPECT_FALSE(logs.contains("keeping it"));
             EXPECT_EQ(read_file(dir.path() / "save.json.bad"), c.bytes);
+            EXPECT_TRUE(s.found_unreadable) << "still known, for a caller that tells the player";
         } else {
             EXPECT_FALSE(fs::exists(dir.path() / "save.json.bad"));
         }
@@ -122,8 +136,10 @@ TEST(Storage, WriteFailureKeepsValues) {
     Storage s = Storage::at_dir(dir.path() / "file" / "sub");
     auralith::log::Capture logs;
     EXPECT_FALSE(s.set("partida-nodo", std::uint64_t{3}));
-    EXPECT_TRUE(logs.contains(spdlog::level::warn,
-                              "storage: could not write " + (dir.path() / "file" / "sub" / "save.json").string()));
+    // The cause is in the line.
+    EXPECT_TRUE(logs.contains(spdlog::level::warn, "storage: could not write " +
+                                                       (dir.path() / "file" / "sub" / "save.json").string() +
+                                                       ": Not a directory (errno 20)"));
     EXPECT_EQ(s.get_u64("partida-nodo"), 3u);
     // The change is still unwritten: saving again says so, until it lands.
     EXPECT_TRUE(s.dirty);
@@ -220,9 +236,71 @@ TEST(Storage, WriterThatCannotGetTheLockFails) {
     EXPECT_EQ(Storage::at_dir(dir.path()).get_string("k"), "new");
 }
 
-// Two copies of the program writing one folder, killed at random moments
-// (a fixed seed keeps the run reproducible): the document on disk is always
-// a whole, readable object.
+// Each copy keeps the document it loaded and every write replaces the file
+// with it, so two writing copies would undo each other: only the first one
+// to load the folder writes it.
+TEST(Storage, ASecondCopyOnTheFolderReadsButNeverWrites) {
+    TempDir dir;
+    const fs::path doc = dir.path() / "save.json";
+    std::optional<Storage> first = Storage::at_dir(dir.path());
+    ASSERT_FALSE(first->held_elsewhere());
+    ASSERT_TRUE(first->set("meta", "runs 1"));
+
+    Storage second = Storage::at_dir(dir.path());
+    EXPECT_TRUE(second.held_elsewhere());
+    EXPECT_EQ(second.get_string("meta"), "runs 1") << "it still reads";
+    auralith::log::Capture logs;
+    EXPECT_FALSE(second.set("settings", "its own option"));
+    EXPECT_TRUE(logs.contains(spdlog::level::warn, "storage: could not write " + doc.string() +
+                                                       ": another copy of the program holds the folder"));
+    ASSERT_TRUE(first->apply({{"partida", auralith::json::Value("a run")}, {"meta", auralith::json::Value("runs 2")}}));
+    const std::string written = read_file(doc);
+
+    // Once the first copy is gone the second still holds what it loaded
+    // then, so it still never writes.
+    first.reset();
+    EXPECT_FALSE(second.set("meta", "runs 1 again"));
+    EXPECT_FALSE(second.remove("meta"));
+    EXPECT_EQ(read_file(doc), written);
+
+    // A copy started now takes the folder, with everything the first wrote.
+    Storage third = Storage::at_dir(dir.path());
+    EXPECT_FALSE(third.held_elsewhere());
+    EXPECT_EQ(third.get_string("partida"), "a run");
+    EXPECT_EQ(third.get_string("meta"), "runs 2");
+    EXPECT_TRUE(third.set("settings", "x"));
+}
+
+// The lock goes with its holder however it ends: a copy killed with
+// SIGKILL never leaves the folder locked.
+TEST(Storage, AKilledOwnerLeavesTheFolderFree) {
+    TempDir dir;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        Storage held = Storage::at_dir(dir.path());
+        const char c = held.held_elsewhere() ? 'n' : 'y';
+        (void)!::write(ready[1], &c, 1);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(c, 'y');
+    EXPECT_TRUE(Storage::at_dir(dir.path()).held_elsewhere());
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    Storage after = Storage::at_dir(dir.path());
+    EXPECT_FALSE(after.held_elsewhere());
+    EXPECT_TRUE(after.set("k", "v"));
+}
+
+// Two copies of the program started on one folder (the one that takes it
+// writes), killed at random moments (a fixed seed keeps the run
+// reproducible): the document on disk is always a whole, readable object.
 TEST(Storage, TwoWritersKilledAtRandomNeverLeaveABrokenDocument) {
     TempDir dir;
     {

@@ -15,6 +15,7 @@
 #include "screens/map/map_screen.hpp"
 #include "screens/menus/bestiary_screen.hpp"
 #include "screens/menus/help_all_screen.hpp"
+#include "screens/menus/main_menu_notices.hpp"
 #include "screens/menus/options_screen.hpp"
 #include "screens/menus/sounds_screen.hpp"
 #include "screens/menus/new_run_screen.hpp"
@@ -101,6 +102,7 @@ void main_menu_on_show(App& app, auralith::Menu& menu, MenuMusic& music) {
     } else if (menu.cursor == 0 && menu.items.size() > 1) {
         menu.cursor = 1;
     }
+    main_menu_notices(app);
 }
 
 Transition main_menu_on_item(App& app, const std::string& id) {

@@ -20,7 +20,8 @@ using namespace start_key;
 
 constexpr MessageKey kFixedKeys[] = {
     titulo, continuar, nueva_partida, zumbillopedia, opciones, ayuda, aprender_sonidos, salir, sin_partida,
-    elegir_desesperacion, desesperacion_valor, empezar, volver, desesperacion_explica, window_title, locale_name,
+    partida_no_legible, guardado_no_legible, ya_abierta, elegir_desesperacion, desesperacion_valor, empezar, volver,
+    desesperacion_explica, window_title, locale_name, storage_write_failed,
 };
 
 std::vector<std::string> level_keys() {

@@ -1,7 +1,8 @@
 #pragma once
 // The fixed messages of the game's start: the main menu, the new-run screen
-// with the difficulty levels, the window's title and the language's own name
-// (the engine reads those two by key). The screens name their keys from here
+// with the difficulty levels, what the game says of its saved data, the
+// window's title, the language's own name and the line of a failed write
+// (the engine reads those three by key). The screens name their keys from here
 // and the catalogue check reads the whole list. "menu-nueva-partida",
 // "menu-aprender-sonidos" and "menu-volver" are the map's and the menus' own
 // texts, listed again because these screens say them too.
@@ -23,6 +24,13 @@ inline constexpr MessageKey ayuda{"menu-ayuda"};
 inline constexpr MessageKey aprender_sonidos{"menu-aprender-sonidos"};
 inline constexpr MessageKey salir{"menu-salir"};
 inline constexpr MessageKey sin_partida{"menu-sin-partida"};
+// Said once when the menu first shows: the saved run or the whole storage
+// document could not be read, and is kept.
+inline constexpr MessageKey partida_no_legible{"menu-partida-no-legible"};
+inline constexpr MessageKey guardado_no_legible{"menu-guardado-no-legible"};
+
+// A second copy of the game on the same data folder says it and ends.
+inline constexpr MessageKey ya_abierta{"aventura-ya-abierta"};
 
 // The new-run screen.
 inline constexpr MessageKey elegir_desesperacion{"menu-elegir-desesperacion"};
@@ -37,6 +45,7 @@ std::string level_effect_key(std::uint8_t level);
 // Read by the engine.
 inline constexpr MessageKey window_title{"window-title"};
 inline constexpr MessageKey locale_name{"locale-name"};
+inline constexpr MessageKey storage_write_failed{"storage-write-failed"};
 
 }  // namespace naipora::menu::start_key
 
