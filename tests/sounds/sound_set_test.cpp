@@ -3,31 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
-#include <variant>
 #include <vector>
 
 #include <auralith/audio/library.hpp>
 
-#include "audio/decode/decode.hpp"
 #include "audio/library/scan_dir.hpp"
 
-#include "analysis.hpp"
+#include "sound_files.hpp"
 #include "sounds/sound_names.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace an = naipora::soundgen::analysis;
 namespace sn = naipora::sounds;
 using auralith::audio::Sound;
-
-fs::path sounds_dir() { return fs::path(NAIPORA_BUILD_DIR) / "assets" / "sounds"; }
+using naipora::testing::load_sound;
+using naipora::testing::parallel_for;
+using naipora::testing::sounds_dir;
+using naipora::testing::view;
 
 std::vector<std::string> names_where(bool (*keep)(const std::string&)) {
     std::vector<std::string> out;
@@ -39,28 +35,11 @@ bool is_music(const std::string& n) { return n.starts_with("musica/"); }
 bool is_effect(const std::string& n) { return !is_music(n); }
 bool any_name(const std::string&) { return true; }
 
-// Runs `fn(i)` for i in [0, count) on several threads.
-template <class Fn>
-void parallel_for(std::size_t count, Fn fn) {
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < count;) fn(i);
-    };
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < std::clamp(std::thread::hardware_concurrency(), 1u, 8u); ++t) pool.emplace_back(work);
-    for (auto& t : pool) t.join();
-}
-
-// The sound of a name, decoded from its .ogg file; a failure is the error text.
-std::variant<Sound, std::string> load(const std::string& name) {
-    return auralith::audio::decode::decode_file(sounds_dir() / (name + ".ogg"));
-}
-
-// Decodes `names` and keeps them; for the few small sounds a test compares.
+// Decodes `names` and keeps them; for the small sounds a test compares.
 std::map<std::string, Sound> decode(const std::vector<std::string>& names) {
     std::map<std::string, Sound> out;
     for (const std::string& n : names) {
-        auto r = load(n);
+        auto r = load_sound(n);
         if (r.index() == 0) {
             out.emplace(n, std::get<0>(std::move(r)));
         } else {
@@ -70,10 +49,8 @@ std::map<std::string, Sound> decode(const std::vector<std::string>& names) {
     return out;
 }
 
-an::View view(const Sound& s) {
-    return {s.samples.data(), s.frames(), static_cast<unsigned>(s.channels), static_cast<double>(s.rate)};
-}
 double seconds(const Sound& s) { return static_cast<double>(s.frames()) / s.rate; }
+std::vector<float> mono(const Sound& s) { return an::mono(view(s)); }
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -96,7 +73,7 @@ TEST(SoundSet, EveryNameIsOneFileThatDecodesAt48kUnderMinusOneDbfs) {
     const std::vector<std::string> names = names_where(any_name);
     std::vector<std::string> faults(names.size());
     parallel_for(names.size(), [&](std::size_t i) {
-        auto r = load(names[i]);
+        auto r = load_sound(names[i]);
         if (r.index() != 0) {
             faults[i] = std::get<1>(r);
             return;
@@ -139,11 +116,11 @@ TEST(SoundSet, EffectsKeepTheirFamilyLengthsAndOneLoudness) {
         } else {
             EXPECT_LE(seconds(s), bound.max_seconds) << name;
         }
-        loudness[family(name)].push_back(an::loudest_window_db(view(s)));
+        loudness[family(name)].push_back(an::loudest_window_lufs(view(s), 0.1));
     }
     // Rhythm ticks: a sharp attack, the peak within 5 ms of the onset.
     for (const auto name : {sn::combate::BASTON_TOC, sn::combate::BASTON_TOC_CUENTA}) {
-        const std::vector<float> m = an::mono(view(sounds.at(std::string(name))));
+        const std::vector<float> m = mono(sounds.at(std::string(name)));
         EXPECT_LE(an::peak_frame(m) - an::onset_frame(m), 240u) << name;
     }
     // Each family's median within 3 dB of every other's.
@@ -162,12 +139,12 @@ TEST(SoundSet, CuesCarryTheirMeaningInLevelPitchAndContour) {
                                 std::string(sn::combate::GOLPE_FUERTE), std::string(sn::combate::BASTON_TOC),
                                 std::string(sn::combate::BASTON_TOC_CUENTA), std::string(sn::combate::ESTADO_MEJORA),
                                 std::string(sn::combate::ESTADO_EMPEORA)});
-    auto loud = [&](std::string_view n) { return an::loudest_window_db(view(sounds.at(std::string(n)))); };
+    auto loud = [&](std::string_view n) { return an::loudest_window_lufs(view(sounds.at(std::string(n))), 0.1); };
     EXPECT_GE(loud(sn::combate::GOLPE_MEDIO), loud(sn::combate::GOLPE_LEVE) + 3.0);
     EXPECT_GE(loud(sn::combate::GOLPE_FUERTE), loud(sn::combate::GOLPE_MEDIO) + 3.0);
 
     auto pitch = [&](std::string_view n) {
-        const std::vector<float> m = an::mono(view(sounds.at(std::string(n))));
+        const std::vector<float> m = mono(sounds.at(std::string(n)));
         return an::dominant_hz(m, 0, m.size(), 48000.0);
     };
     const double semitones = 12.0 * std::log2(pitch(sn::combate::BASTON_TOC_CUENTA) / pitch(sn::combate::BASTON_TOC));
@@ -175,7 +152,7 @@ TEST(SoundSet, CuesCarryTheirMeaningInLevelPitchAndContour) {
 
     // Spectral centroid of the first third against the last third.
     auto thirds = [&](std::string_view n) {
-        const std::vector<float> m = an::mono(view(sounds.at(std::string(n))));
+        const std::vector<float> m = mono(sounds.at(std::string(n)));
         const std::size_t third = m.size() / 3;
         return std::pair{an::spectral_centroid(m, 0, third, 48000.0),
                          an::spectral_centroid(m, m.size() - third, m.size(), 48000.0)};
@@ -206,7 +183,7 @@ TEST(SoundSet, MusicLoopsCleanlyWithMatchingStemsAndOneLoudness) {
         Sound mix;
         for (std::size_t k = 0; k < units[u].size(); ++k) {
             const std::string& name = units[u][k];
-            auto r = load(name);
+            auto r = load_sound(name);
             if (r.index() != 0) {
                 faults[u] += std::get<1>(r) + "; ";
                 return;
@@ -222,7 +199,7 @@ TEST(SoundSet, MusicLoopsCleanlyWithMatchingStemsAndOneLoudness) {
             if (k < 3)
                 for (std::size_t i = 0; i < std::min(mix.samples.size(), s.samples.size()); ++i) mix.samples[i] += s.samples[i];
         }
-        loudness[u] = an::integrated_db(view(mix));
+        loudness[u] = an::integrated_lufs(view(mix));
     });
     for (const std::string& f : faults) EXPECT_EQ(f, "");
     const auto [lo, hi] = std::minmax_element(loudness.begin(), loudness.end());

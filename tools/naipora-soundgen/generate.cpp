@@ -29,7 +29,7 @@ std::vector<float> interleave(const Buffer& b) {
 double measure(const Buffer& b, Level level) {
     const std::vector<float> data = interleave(b);
     const analysis::View v{data.data(), b.frames(), b.channels(), kRate};
-    return level == Level::Effect ? analysis::loudest_window_db(v) : analysis::integrated_db(v);
+    return level == Level::Effect ? analysis::loudest_window_lufs(v, 0.1) : analysis::integrated_lufs(v);
 }
 
 // A memoryless soft knee from -6 dBFS up to the ceiling: it never adds state,
