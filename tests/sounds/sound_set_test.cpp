@@ -12,6 +12,7 @@
 
 #include "audio/library/scan_dir.hpp"
 
+#include "generate.hpp"
 #include "sound_files.hpp"
 #include "sounds/sound_names.hpp"
 
@@ -59,7 +60,7 @@ double median(std::vector<double> v) {
 
 std::string family(const std::string& name) { return name.substr(0, name.find('/')); }
 
-TEST(SoundSet, EveryNameIsOneFileThatDecodesAt48kUnderMinusOneDbfs) {
+TEST(SoundSet, EveryNameIsOneFileAt48kWhoseTruePeakStaysUnderTheCeiling) {
     // Exactly the listed names and nothing else, so the library registers
     // as many sounds as the list holds.
     std::vector<auralith::audio::library::Entry> entries;
@@ -69,7 +70,8 @@ TEST(SoundSet, EveryNameIsOneFileThatDecodesAt48kUnderMinusOneDbfs) {
     for (const std::string& name : sn::all_names()) EXPECT_EQ(files[name], 1) << name;
     EXPECT_EQ(entries.size(), sn::all_names().size());
 
-    // Decoded one by one and let go: the music alone is hundreds of megabytes.
+    // The peak a player's converter reaches between the samples, measured
+    // on what the encoder made of the sound.
     const std::vector<std::string> names = names_where(any_name);
     std::vector<std::string> faults(names.size());
     parallel_for(names.size(), [&](std::size_t i) {
@@ -79,9 +81,10 @@ TEST(SoundSet, EveryNameIsOneFileThatDecodesAt48kUnderMinusOneDbfs) {
             return;
         }
         const Sound& s = std::get<0>(r);
-        if (s.rate != 48000u || s.frames() == 0 || an::peak_db(view(s)) > -1.0)
+        const double true_peak = an::true_peak_db(view(s));
+        if (s.rate != 48000u || s.frames() == 0 || true_peak > naipora::soundgen::kCeilingDb)
             faults[i] = names[i] + ": rate " + std::to_string(s.rate) + ", " + std::to_string(s.frames()) +
-                        " frames, peak " + std::to_string(an::peak_db(view(s))) + " dBFS";
+                        " frames, true peak " + std::to_string(true_peak) + " dBTP";
     });
     for (const std::string& f : faults) EXPECT_EQ(f, "");
 }

@@ -11,19 +11,24 @@
 
 namespace naipora::soundgen {
 
-// How a job's sounds are levelled.
+// How a job's sounds are levelled (loudness as `analysis` measures it).
 enum class Level : unsigned char {
-    Effect,  // each sound to its loudest 100 ms
-    Music,   // every buffer by one gain, from the whole of the reference mix
+    Effect,  // each sound by its loudest 100 ms
+    Music,   // every buffer by one gain, from the integrated loudness of the reference mix
 };
+
+// Takes a job's buffers one at a time.
+using Take = std::function<void(Buffer)>;
 
 struct Job {
     std::vector<std::string> names;  // the files written, one per rendered buffer
-    std::function<std::vector<Buffer>()> render;
+    // Renders the buffers into `take` one by one, in `names` order: a track's
+    // stems come from one score in turn, and each is let go once written.
+    std::function<void(const Take& take)> render;
     Level level = Level::Effect;
-    double loudness_db = 0.0;           // target: see `Level`
-    std::vector<std::size_t> reference;  // Music: the buffers summed to measure loudness
-    double cost = 1.0;                   // rough seconds of work, to schedule long jobs first
+    double loudness_db = 0.0;   // target: see `Level`
+    std::size_t reference = 1;  // Music: how many of the first buffers are summed to measure loudness
+    double cost = 1.0;          // rough seconds of work, to schedule long jobs first
 };
 
 // The effect families' shared loudness (loudest 100 ms) and the music's

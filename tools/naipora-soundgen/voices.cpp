@@ -117,7 +117,7 @@ void add_enemy_jobs(std::vector<Job>& jobs) {
             Job job;
             job.names = {sounds::enemy_sound(def.id)};
             const EnemyDef* row = &def;
-            job.render = [row] { return std::vector<Buffer>{enemy_voice(*row)}; };
+            job.render = [row](const Take& take) { take(enemy_voice(*row)); };
             job.level = Level::Effect;
             job.loudness_db = kEffectLoudness;
             job.cost = 0.05;
