@@ -13,6 +13,7 @@
 #include "audio/library/scan_dir.hpp"
 
 #include "generate.hpp"
+#include "music/combat_music.hpp"
 #include "sound_files.hpp"
 #include "sounds/sound_names.hpp"
 
@@ -182,27 +183,41 @@ TEST(SoundSet, MusicLoopsCleanlyWithMatchingStemsAndOneLoudness) {
     std::vector<double> loudness(units.size());
     std::vector<std::string> faults(units.size());
     parallel_for(units.size(), [&](std::size_t u) {
-        // A track counts in its normal state: base with ritmo and armonia.
-        Sound mix;
-        for (std::size_t k = 0; k < units[u].size(); ++k) {
-            const std::string& name = units[u][k];
+        std::vector<Sound> stems;
+        for (const std::string& name : units[u]) {
             auto r = load_sound(name);
             if (r.index() != 0) {
                 faults[u] += std::get<1>(r) + "; ";
                 return;
             }
-            Sound s = std::get<0>(std::move(r));
+            stems.push_back(std::get<0>(std::move(r)));
+            const Sound& s = stems.back();
             // The step across the seam is no larger than the music's own steps.
             if (an::seam_step(view(s)) > an::step_percentile(view(s), 99.9)) faults[u] += name + ": seam step; ";
-            if (k == 0) {
-                mix = std::move(s);
-                continue;
-            }
-            if (s.frames() != mix.frames()) faults[u] += name + ": stem length differs; ";
-            if (k < 3)
-                for (std::size_t i = 0; i < std::min(mix.samples.size(), s.samples.size()); ++i) mix.samples[i] += s.samples[i];
+            if (s.frames() != stems.front().frames()) faults[u] += name + ": stem length differs; ";
         }
-        loudness[u] = an::integrated_lufs(view(mix));
+        if (!faults[u].empty()) return;
+        // The stems as the adaptive music mixes them in one state.
+        auto mix = [&](naipora::music::MusicState state) {
+            const naipora::music::StemGains gains = naipora::music::stem_gains(state, true);
+            Sound out = stems.front();
+            std::fill(out.samples.begin(), out.samples.end(), 0.0f);
+            for (std::size_t k = 0; k < stems.size(); ++k)
+                for (std::size_t i = 0; i < out.samples.size(); ++i) out.samples[i] += gains[k] * stems[k].samples[i];
+            return out;
+        };
+        if (stems.size() == 1) {
+            loudness[u] = an::integrated_lufs(view(stems.front()));
+            return;
+        }
+        // A track counts in its normal state: base with ritmo and armonia;
+        // in no state do its stems add up past full scale.
+        loudness[u] = an::integrated_lufs(view(mix(naipora::music::MusicState::Normal)));
+        for (int state = 0; state <= static_cast<int>(naipora::music::MusicState::Finish); ++state) {
+            const double peak = an::true_peak_db(view(mix(static_cast<naipora::music::MusicState>(state))));
+            if (peak > -1.0) faults[u] += units[u].front() + ": state " + std::to_string(state) + " peaks at " +
+                                          std::to_string(peak) + " dBTP; ";
+        }
     });
     for (const std::string& f : faults) EXPECT_EQ(f, "");
     const auto [lo, hi] = std::minmax_element(loudness.begin(), loudness.end());

@@ -32,9 +32,12 @@ struct Job {
 };
 
 // The effect families' shared loudness (loudest 100 ms) and the music's
-// (whole loop), both K-weighted dB. Music stays well under speech and cues.
+// (whole loop), LUFS. The game plays music at 0.2 (-14 dB) by default: with
+// the master's make-up it reaches the player near -30 LUFS, about 12 LU
+// under a screen reader's speech, so the adaptive music can be followed
+// while the speech goes on.
 inline constexpr double kEffectLoudness = -20.0;
-inline constexpr double kMusicLoudness = -29.0;
+inline constexpr double kMusicLoudness = -20.0;
 
 // A sound-effect row: name, loudness offset from the family's in dB, recipe.
 struct EffectRow {
