@@ -14,6 +14,7 @@
 
 #include "generate.hpp"
 #include "music/combat_music.hpp"
+#include "recipes.hpp"
 #include "sound_files.hpp"
 #include "sounds/sound_names.hpp"
 
@@ -165,6 +166,73 @@ TEST(SoundSet, CuesCarryTheirMeaningInLevelPitchAndContour) {
     EXPECT_GT(up_last, up_first);
     const auto [down_first, down_last] = thirds(sn::combate::ESTADO_EMPEORA);
     EXPECT_LT(down_last, down_first);
+}
+
+// A laptop's or a phone's speaker gives little below 200 Hz. The cues a
+// player meets on every fight and every map step must keep their order and
+// their level there: the hits still rise with their strength, and no map
+// cue drops out from under the others.
+TEST(SoundSet, CuesKeepTheirOrderAndLevelOnASmallSpeaker) {
+    std::vector<std::string> map_cues = {std::string(sn::mapa::MOVER), std::string(sn::mapa::BORDE)};
+    for (std::size_t k = 0; k < sn::MAP_NODE_KINDS.size(); ++k) map_cues.push_back(sn::map_node_sound(static_cast<naipora::NodeKind>(k)));
+    const std::vector<std::string> hits = {std::string(sn::combate::GOLPE_LEVE), std::string(sn::combate::GOLPE_MEDIO),
+                                           std::string(sn::combate::GOLPE_FUERTE)};
+    std::vector<std::string> names = map_cues;
+    names.insert(names.end(), hits.begin(), hits.end());
+    std::map<std::string, std::pair<double, double>> level;  // full range, small speaker
+    for (const auto& [name, s] : decode(names)) {
+        const std::vector<float> small = an::small_speaker(view(s));
+        level[name] = {an::momentary_lufs(view(s)), an::momentary_lufs({small.data(), s.frames(), 1, 48000.0})};
+    }
+
+    for (std::size_t k = 1; k < hits.size(); ++k) {
+        EXPECT_GE(level[hits[k]].first, level[hits[k - 1]].first + 2.0) << hits[k] << " on a full-range speaker";
+        EXPECT_GE(level[hits[k]].second, level[hits[k - 1]].second + 2.0) << hits[k] << " on a small speaker";
+    }
+    double loudest_node = -1e9;
+    for (std::size_t k = 2; k < map_cues.size(); ++k) loudest_node = std::max(loudest_node, level[map_cues[k]].second);
+    for (std::size_t k = 0; k < map_cues.size(); ++k) {
+        const auto [full, small] = level[map_cues[k]];
+        EXPECT_LE(full - small, 5.0) << map_cues[k] << " loses its level on a small speaker";
+        if (k >= 2) EXPECT_GE(small, loudest_node - 6.0) << map_cues[k] << " under the other nodes on a small speaker";
+    }
+}
+
+// Two sounds are told apart when their timbres are far apart (mean cepstra
+// of each half at least 50 apart: voices and intents heard as one sound
+// measured 12 to 49, intents told apart by ear 54 and more), or when one
+// sits an octave or more above the other.
+::testing::AssertionResult sound_apart(const std::string& a, const std::string& b) {
+    auto ra = load_sound(a), rb = load_sound(b);
+    if (ra.index() != 0 || rb.index() != 0) return ::testing::AssertionFailure() << a << " or " << b << " did not decode";
+    const std::vector<float> ma = mono(std::get<0>(ra)), mb = mono(std::get<0>(rb));
+    const double distance = an::timbre_distance(ma, mb, 48000.0);
+    const double octaves = std::fabs(std::log2(an::spectral_centroid(ma, 0, ma.size(), 48000.0) /
+                                               an::spectral_centroid(mb, 0, mb.size(), 48000.0)));
+    if (distance >= 50.0 || octaves >= 1.0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << a << " and " << b << " sound alike: timbre distance " << distance
+                                         << ", " << octaves << " octaves apart";
+}
+
+TEST(SoundSet, CuesThatMeanDifferentThingsSoundApart) {
+    namespace c = sn::combate;
+    // Every intent: its texts are muted by default, so the cue is often all
+    // the player gets. Good and bad news moving the same way.
+    const std::vector<std::string_view> intents = {c::INTENCION_ATAQUE,  c::INTENCION_BLOQUEO, c::INTENCION_MEJORA,
+                                                   c::INTENCION_ESTORBO, c::INTENCION_RITMO,   c::INTENCION_TEXTO,
+                                                   c::INTENCION_DESCONOCIDA, c::INTENCION_CAMBIA};
+    std::vector<std::pair<std::string, std::string>> pairs = {
+        {std::string(c::ESTADO_MEJORA), std::string(c::SATURACION_SUBE)},
+        {std::string(c::ESTADO_EMPEORA), std::string(c::SATURACION_BAJA)},
+    };
+    for (std::size_t i = 0; i < intents.size(); ++i)
+        for (std::size_t j = i + 1; j < intents.size(); ++j) pairs.emplace_back(intents[i], intents[j]);
+    // Enemies that can share a fight, told apart by more than their place.
+    for (const auto& group : naipora::soundgen::enemy_meetings())
+        for (std::size_t i = 0; i < group.size(); ++i)
+            for (std::size_t j = i + 1; j < group.size(); ++j)
+                if (group[i] != group[j]) pairs.emplace_back(sn::enemy_sound(group[i]), sn::enemy_sound(group[j]));
+    for (const auto& [a, b] : pairs) EXPECT_TRUE(sound_apart(a, b));
 }
 
 TEST(SoundSet, MusicLoopsCleanlyWithMatchingStemsAndOneLoudness) {

@@ -35,8 +35,11 @@ struct Job {
 // (whole loop), LUFS. The game plays music at 0.2 (-14 dB) by default: with
 // the master's make-up it reaches the player near -30 LUFS, about 12 LU
 // under a screen reader's speech, so the adaptive music can be followed
-// while the speech goes on.
-inline constexpr double kEffectLoudness = -20.0;
+// while the speech goes on. A cue alone reaches the player 6 to 10 LU over
+// the music and under the speech; the headroom left over is for the cues
+// that sound together (a turn's change, a fight's entrance), which must
+// stay under the speech's loudest moments and clear of the master's clip.
+inline constexpr double kEffectLoudness = -23.0;
 inline constexpr double kMusicLoudness = -20.0;
 
 // A sound-effect row: name, loudness offset from the family's in dB, recipe.
@@ -49,6 +52,10 @@ struct EffectRow {
 void add_effect_jobs(std::vector<Job>& jobs);  // effects.cpp
 void add_enemy_jobs(std::vector<Job>& jobs);   // voices.cpp
 void add_music_jobs(std::vector<Job>& jobs);   // music.cpp
+
+// The groups of enemy ids that can share a fight: the encounter groups and
+// the enemies that bring others in (voices.cpp). Their voices must differ.
+std::vector<std::vector<std::string_view>> enemy_meetings();
 
 Job effect_job(const EffectRow& row);
 
