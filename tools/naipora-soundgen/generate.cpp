@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <system_error>
 #include <thread>
 
@@ -23,18 +24,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<float> interleave(const Buffer& b) {
-    const std::size_t n = b.frames();
-    const unsigned c = b.channels();
-    std::vector<float> out(n * c);
-    for (std::size_t i = 0; i < n; ++i)
-        for (unsigned k = 0; k < c; ++k) out[i * c + k] = b.ch[k][i];
+// The sum of `parts` (one layout, as a track's stems have), interleaved.
+std::vector<float> interleaved_sum(std::span<const Buffer> parts) {
+    const std::size_t n = parts.front().frames();
+    const unsigned c = parts.front().channels();
+    std::vector<float> out(n * c, 0.0f);
+    for (const Buffer& b : parts)
+        for (std::size_t i = 0; i < n; ++i)
+            for (unsigned k = 0; k < c; ++k) out[i * c + k] += b.ch[k][i];
     return out;
 }
 
-double measure(const Buffer& b, Level level) {
-    const std::vector<float> data = interleave(b);
-    const analysis::View v{data.data(), b.frames(), b.channels(), kRate};
+// The loudness `Level` goes by, of `parts` played together.
+double measure(std::span<const Buffer> parts, Level level) {
+    const std::vector<float> data = interleaved_sum(parts);
+    const analysis::View v{data.data(), parts.front().frames(), parts.front().channels(), kRate};
     return level == Level::Effect ? analysis::loudest_window_lufs(v, 0.1) : analysis::integrated_lufs(v);
 }
 
@@ -61,7 +65,7 @@ void render_job(const Job& job, const std::function<void(std::size_t, Buffer)>& 
     if (job.level == Level::Effect) {
         job.render([&](Buffer b) {
             trim_tail(b);
-            b.scale(static_cast<float>(gain_for(measure(b, Level::Effect), job.loudness_db)));
+            b.scale(static_cast<float>(gain_for(measure({&b, 1}, Level::Effect), job.loudness_db)));
             soft_limit(b);
             done(index++, std::move(b));
         });
@@ -75,11 +79,7 @@ void render_job(const Job& job, const std::function<void(std::size_t, Buffer)>& 
         done(index++, std::move(b));
     };
     auto level_waiting = [&] {
-        {
-            Buffer mix = waiting.front();
-            for (std::size_t k = 1; k < waiting.size(); ++k) mix.mix(waiting[k], 1.0f);
-            gain = static_cast<float>(gain_for(measure(mix, Level::Music), job.loudness_db));
-        }
+        gain = static_cast<float>(gain_for(measure(waiting, Level::Music), job.loudness_db));
         for (Buffer& b : waiting) finish(std::move(b));
         waiting.clear();
     };
@@ -102,8 +102,9 @@ std::vector<Buffer> render_job(const Job& job) {
 
 namespace {
 
-// Encodes `data` (interleaved) times `gain` into `path`; false when the encoder failed.
-bool encode(const fs::path& path, const std::vector<float>& data, unsigned channels, bool music, float gain) {
+// Encodes `sound` times `gain` into `path`; false when the encoder failed.
+bool encode(const fs::path& path, const Buffer& sound, bool music, float gain) {
+    const unsigned channels = sound.channels();
     SF_INFO info{};
     info.samplerate = static_cast<int>(kRate);
     info.channels = static_cast<int>(channels);
@@ -113,17 +114,17 @@ bool encode(const fs::path& path, const std::vector<float>& data, unsigned chann
     // Music is long and sits under everything: a lower rate serves it.
     double quality = music ? 0.35 : 0.6;
     sf_command(f, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
-    const auto frames = static_cast<sf_count_t>(data.size() / channels);
+    const auto frames = static_cast<sf_count_t>(sound.frames());
     // In small pieces: the encoder shifts its whole pending input after each
     // block, so one large write costs time quadratic in the length.
     constexpr sf_count_t kChunk = 4096;
-    std::vector<float> chunk;
+    std::vector<float> chunk(static_cast<std::size_t>(kChunk) * channels);
     sf_count_t wrote = 0;
     while (wrote < frames) {
         const sf_count_t n = std::min(kChunk, frames - wrote);
-        const auto from = data.begin() + wrote * channels;
-        chunk.assign(from, from + n * channels);
-        for (float& x : chunk) x *= gain;
+        for (sf_count_t i = 0; i < n; ++i)
+            for (unsigned k = 0; k < channels; ++k)
+                chunk[static_cast<std::size_t>(i) * channels + k] = sound.ch[k][static_cast<std::size_t>(wrote + i)] * gain;
         if (sf_writef_float(f, chunk.data(), n) != n) break;
         wrote += n;
     }
@@ -152,14 +153,13 @@ std::string write_sound(const fs::path& folder, const std::string& name, const B
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     if (ec) return path.string() + ": " + ec.message();
-    const std::vector<float> data = interleave(sound);
     // The codec rings past a sharp edge; each try takes the overshoot it
     // measured off the next. A little is kept to spare for decoders that
     // round otherwise.
     constexpr double kSpare = 0.02;
     double gain_db = 0.0;
     for (int attempt = 0;; ++attempt) {
-        if (!encode(tmp, data, sound.channels(), music, static_cast<float>(std::pow(10.0, gain_db / 20.0)))) {
+        if (!encode(tmp, sound, music, static_cast<float>(std::pow(10.0, gain_db / 20.0)))) {
             fs::remove(tmp, ec);
             return path.string() + ": write failed";
         }

@@ -5,7 +5,8 @@
 // decoded result is the same whatever the thread count.
 //
 // A music job holds its whole loop several times over (the stems its level
-// is measured on, their mix, the reverb's pass: about 60 MiB for a track),
+// is measured on and their mix, or two stems and the one in the reverb:
+// about 50 MiB for a track),
 // so only `kMaxMusicJobs` run at once while the other threads take the
 // effects: the generator runs beside the compilers and must stay well under
 // 400 MB at any job count.
@@ -21,7 +22,7 @@ namespace naipora::soundgen {
 // True peaks stay at or below this in the encoded file.
 inline constexpr double kCeilingDb = -3.0;
 
-inline constexpr unsigned kMaxMusicJobs = 5;
+inline constexpr unsigned kMaxMusicJobs = 6;
 
 // The thread count when none is asked for: NAIPORA_JOBS (the build's own
 // job count) when it holds a positive number, else every core.
