@@ -1,12 +1,12 @@
 // The sound generator: rendering the effects, one combat track, and the
-// whole set written to files with every core (the build's own run).
+// whole set written to files at the default job count (the build's own run).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include "generate.hpp"
 #include "recipes.hpp"
@@ -44,11 +44,17 @@ void BM_GenerateWholeSet(benchmark::State& state) {
         return;
     }
     const std::filesystem::path out(pattern);
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = default_jobs();
     for (auto _ : state) {
         const GenerateResult r = generate(jobs, {}, out, threads);
         if (!r.errors.empty()) state.SkipWithError(r.errors.front().c_str());
     }
+    // The process's high-water mark: run this benchmark alone to read the
+    // generator's own peak.
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["threads"] = threads;
+    state.counters["peak_rss_mib"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     std::error_code ec;
     std::filesystem::remove_all(out, ec);
 }

@@ -1,9 +1,12 @@
-// The generator itself: it covers the list, and two runs (here with
-// different thread counts) write the same decoded samples.
+// The generator itself: it covers the list, two runs (here with different
+// thread counts) write the same decoded samples, and it takes its thread
+// count from the build's job count unless told one.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/decode/decode.hpp"
@@ -55,6 +58,30 @@ TEST(Soundgen, TwoRunsWriteTheSameDecodedSamples) {
         EXPECT_EQ(sa.channels, sb.channels) << name;
         EXPECT_TRUE(sa.samples == sb.samples) << name << " differs between runs";
     }
+}
+
+// What the generator prints of its run, started with NAIPORA_JOBS set to
+// `env_jobs` and the arguments after the folder.
+std::string generator_says(const fs::path& out, const std::string& env_jobs, const std::string& args) {
+    const std::string cmd = "NAIPORA_JOBS='" + env_jobs + "' '" + NAIPORA_SOUNDGEN + "' '" + out.string() + "' " + args +
+                            " --only '" + std::string(sn::ui::MOVE) + "' 2>&1";
+    std::string said;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, p) != nullptr) said += line;
+        ::pclose(p);
+    }
+    return said;
+}
+
+TEST(Soundgen, ThreadsFollowTheBuildsJobCountUnlessToldOne) {
+    auralith::testing::TempDir dir("soundgen-jobs");
+    EXPECT_NE(generator_says(dir.path(), "3", "").find("with 3 threads"), std::string::npos);
+    EXPECT_NE(generator_says(dir.path(), "3", "--jobs 2").find("with 2 threads"), std::string::npos);
+    // A value that is no count is not taken: one thread a core.
+    const std::string cores = "with " + std::to_string(std::max(1u, std::thread::hardware_concurrency())) + " threads";
+    for (const char* bad : {"many", "0", "-4", "3x"})
+        EXPECT_NE(generator_says(dir.path(), bad, "").find(cores), std::string::npos) << bad;
 }
 
 }  // namespace

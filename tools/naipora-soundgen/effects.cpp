@@ -4,7 +4,8 @@
 //   ui/        soft sine and triangle blips, all under 150 ms
 //   combate/   cards are paper, hits are noise over a falling body, block is
 //              metal, statuses glide, saturation is pressure (noise and a
-//              tone), intents are a muted mallet, turns are bells
+//              tone), intents are a muted mallet (a rhythm attack's is the
+//              stick's tick), turns are bells
 //   mapa/      footsteps and mallets; each node kind its own motif
 //   eventos/   room sounds and the puzzles' objects, each shorter than its spacing
 //   stingers/  short stereo phrases in the music's voices
@@ -154,32 +155,47 @@ Buffer ruido_entra() {
                  .release = 0.05, .gain = 0.3, .cutoff = 500});
     return b;
 }
-// Three hit strengths: the heavier, the lower and longer the body.
-Buffer hit(double noise_hz, double from, double to, double length, double body, std::uint64_t seed) {
+// A blow's body: a falling sine for the weight and, over it, the same fall
+// a fifth up as a square through a closing low-pass with a knock of noise.
+// A small speaker loses everything under 200 Hz; the punch is what it keeps,
+// and it gives loudness without the sine's tall peaks, so blows that land
+// together leave the master room.
+void impact(Buffer& b, double from, double to, double length, double body, double punch, std::uint64_t seed) {
+    thump(b, 0, from, to, length, body);
+    add_tone(b, {.at = 0, .length = length, .freq = from * 1.5, .freq_end = to * 2.0, .glide = length * 0.5,
+                 .wave = Wave::Square, .attack = 0.001, .decay = length * 0.3, .release = 0.02, .gain = punch,
+                 .cutoff = 1600, .cutoff_end = 500});
+    add_noise(b, {.at = 0, .length = length * 0.8, .attack = 0.001, .decay = length * 0.25, .release = 0.02,
+                  .gain = punch * 1.5, .filter = FilterKind::BandPass, .freq = 650, .freq_end = 380, .q = 1.2,
+                  .seed = seed});
+}
+// Three hit strengths: the heavier, the lower and longer the body, and the
+// more of it punches: the order holds on a phone as on a full-range pair.
+Buffer hit(double noise_hz, double from, double to, double length, double body, double punch, std::uint64_t seed) {
     auto b = mono();
     add_noise(b, {.at = 0, .length = length * 0.5, .attack = 0.001, .decay = length * 0.12, .release = 0.01,
                   .gain = 1.0, .filter = FilterKind::BandPass, .freq = noise_hz, .freq_end = noise_hz * 0.5, .q = 0.8,
                   .seed = seed});
-    thump(b, 0, from, to, length, body);
+    impact(b, from, to, length, body, punch, seed + 100);
     return b;
 }
-Buffer golpe_leve() { return hit(2600, 200, 110, 0.09, 0.5, 61); }
-Buffer golpe_medio() { return hit(1800, 160, 70, 0.15, 0.8, 62); }
+Buffer golpe_leve() { return hit(2600, 200, 110, 0.09, 0.5, 0.05, 61); }
+Buffer golpe_medio() { return hit(1800, 160, 70, 0.15, 0.8, 0.4, 62); }
 Buffer golpe_fuerte() {
-    auto b = hit(1200, 130, 45, 0.26, 1.0, 63);
-    thump(b, 0, 70, 35, 0.3, 0.6);
+    auto b = hit(1200, 130, 45, 0.26, 0.6, 1.2, 63);
+    thump(b, 0, 70, 35, 0.3, 0.3);
     return b;
 }
 Buffer dano_recibido() {
     auto b = mono();
-    thump(b, 0, 120, 55, 0.2, 1.0);
+    impact(b, 120, 55, 0.2, 0.45, 0.6, 67);
     add_tone(b, {.at = 0.02, .length = 0.22, .freq = 440, .freq_end = 330, .wave = Wave::Triangle, .attack = 0.005,
                  .decay = 0.1, .release = 0.03, .gain = 0.5, .cutoff = 1500});
     return b;
 }
 Buffer dano_recibido_fuerte() {
     auto b = mono();
-    thump(b, 0, 110, 40, 0.35, 1.0);
+    impact(b, 110, 40, 0.35, 0.8, 0.7, 68);
     add_noise(b, {.at = 0, .length = 0.12, .attack = 0.001, .decay = 0.03, .release = 0.02, .gain = 0.6,
                   .filter = FilterKind::LowPass, .freq = 1500, .seed = 64});
     add_tone(b, {.at = 0.03, .length = 0.35, .freq = 392, .freq_end = 247, .wave = Wave::Triangle, .attack = 0.005,
@@ -224,19 +240,24 @@ Buffer enemigo_muere() {
                   .filter = FilterKind::LowPass, .freq = 1200, .freq_end = 300, .seed = 66});
     return b;
 }
-// Statuses: a glide whose brightness follows its direction.
+// Statuses: brightness follows the direction, and good news is consonant
+// and clean while bad news is rough, so neither is mistaken for the
+// saturation cue that moves the same way with the opposite meaning. Better:
+// a major arpeggio of bells climbing to a sparkle. Worse: a saw and its
+// tritone sagging together, beating as they fall.
 Buffer estado_mejora() {
     auto b = mono();
-    add_tone(b, {.at = 0, .length = 0.4, .freq = 440, .freq_end = 880, .wave = Wave::Saw, .attack = 0.02,
-                 .release = 0.06, .gain = 0.6, .cutoff = 600, .cutoff_end = 6000});
-    ping(b, 0.3, 1760, 0.15, 0.3, 2.0);
+    arpeggio(b, 0, 0.08, {72, 76, 79, 84}, 0.25, 0.6);
+    ping(b, 0.3, hz(96), 0.15, 0.25, 2.0);
     return b;
 }
 Buffer estado_empeora() {
     auto b = mono();
     ping(b, 0, 1320, 0.12, 0.3, 2.0);
-    add_tone(b, {.at = 0.02, .length = 0.4, .freq = 660, .freq_end = 330, .wave = Wave::Saw, .attack = 0.02,
-                 .release = 0.06, .gain = 0.6, .cutoff = 5000, .cutoff_end = 500});
+    for (const double ratio : {1.0, 1.414})
+        add_tone(b, {.at = 0.02, .length = 0.4, .freq = 660 * ratio, .freq_end = 330 * ratio, .wave = Wave::Saw,
+                     .attack = 0.02, .release = 0.06, .gain = 0.45, .tremolo_hz = 11, .tremolo = 0.5,
+                     .cutoff = 5000, .cutoff_end = 500, .detune_cents = 25});
     return b;
 }
 Buffer estado_eco() {
@@ -251,17 +272,29 @@ Buffer estado_inmovilizado() {
     ping(b, 0.26, 1760, 0.2, 0.5, 2.76);
     return b;
 }
-// Saturation: pressure as filtered noise with a tone riding on it.
-Buffer saturation_glide(double from, double to, std::uint64_t seed) {
+// Saturation: pressure as filtered noise. Rising is bad news: the noise
+// swells with a grinding cluster (a tone, a semitone above and the
+// tritone, all square) climbing under it. Falling is relief: the noise
+// drains away and a clean fifth of soft sines settles under it.
+Buffer saturacion_sube() {
     auto b = mono();
     add_noise(b, {.at = 0, .length = 0.35, .attack = 0.05, .release = 0.08, .gain = 1.2,
-                  .filter = FilterKind::BandPass, .freq = from, .freq_end = to, .q = 2.0, .seed = seed});
-    add_tone(b, {.at = 0, .length = 0.35, .freq = from * 0.75, .freq_end = to * 0.75, .wave = Wave::Triangle,
-                 .attack = 0.05, .release = 0.08, .gain = 0.5});
+                  .filter = FilterKind::BandPass, .freq = 400, .freq_end = 1600, .q = 2.0, .seed = 71});
+    for (const double ratio : {1.0, 1.059, 1.414})
+        add_tone(b, {.at = 0, .length = 0.35, .freq = 300 * ratio, .freq_end = 1200 * ratio, .wave = Wave::Square,
+                     .attack = 0.05, .release = 0.08, .gain = 0.2, .tremolo_hz = 17, .tremolo = 0.6,
+                     .cutoff = 2500});
     return b;
 }
-Buffer saturacion_sube() { return saturation_glide(400, 1600, 71); }
-Buffer saturacion_baja() { return saturation_glide(1600, 400, 72); }
+Buffer saturacion_baja() {
+    auto b = mono();
+    add_noise(b, {.at = 0, .length = 0.35, .attack = 0.01, .decay = 0.12, .release = 0.08, .gain = 1.2,
+                  .filter = FilterKind::BandPass, .freq = 1600, .freq_end = 400, .q = 2.0, .seed = 72});
+    for (const double n : {67.0, 74.0})
+        add_tone(b, {.at = 0.08, .length = 0.4, .freq = hz(n + 5), .freq_end = hz(n), .glide = 0.15, .attack = 0.03,
+                     .decay = 0.25, .release = 0.08, .gain = 0.4});
+    return b;
+}
 Buffer saturacion_5() {
     auto b = mono();
     for (int i = 0; i < 2; ++i)
@@ -297,7 +330,19 @@ Buffer intencion_estorbo() {
                  .release = 0.03, .vibrato_hz = 7, .vibrato_st = 0.4, .fm_ratio = 4, .fm_index = 1.2, .fm_decay = 0.02});
     return b;
 }
-Buffer intencion_ritmo() { auto b = mono(); for (int i = 0; i < 3; ++i) mallet(b, 0.1 * i, hz(64), 0.12); return b; }
+// The stick's wooden tick, the rhythm's own voice.
+void tap(Buffer& b, double at, double freq, double length, std::uint64_t seed) {
+    add_tone(b, {.at = at, .length = length, .freq = freq, .attack = 0.0005, .decay = length * 0.22,
+                 .release = 0.005, .fm_ratio = 2.3, .fm_index = 0.8, .fm_decay = 0.004});
+    click(b, at, freq * 3, 0.35, seed);
+}
+// A rhythm attack is announced in the rhythm's voice, not the mallet's:
+// two ticks and an answer an octave up.
+Buffer intencion_ritmo() {
+    auto b = mono();
+    for (int i = 0; i < 3; ++i) tap(b, 0.12 * i, i == 2 ? 1400 : 700, 0.05, 84 + static_cast<unsigned>(i));
+    return b;
+}
 Buffer intencion_texto() {
     auto b = mono();
     // "mm-hm": a hummed voice through a soft low-pass.
@@ -315,23 +360,15 @@ Buffer intencion_desconocida() {
     swish(b, 0.05, 0.3, 1000, 2500, 0.3, 82);
     return b;
 }
+// A change of plan: a low mallet trilling a semitone, the intent turning over.
 Buffer intencion_cambia() {
     auto b = mono();
-    mallet(b, 0, hz(65), 0.15);
-    mallet(b, 0.08, hz(67), 0.15);
-    mallet(b, 0.16, hz(65), 0.2);
+    for (int i = 0; i < 6; ++i) mallet(b, 0.055 * i, hz(i % 2 ? 54 : 53), 0.1, i == 5 ? 1.0 : 0.8);
     return b;
 }
 // Rhythm ticks: a sharp wooden tap on the beat; a count-in click an octave above.
-Buffer tap(double freq, double length, std::uint64_t seed) {
-    auto b = mono();
-    add_tone(b, {.at = 0, .length = length, .freq = freq, .attack = 0.0005, .decay = length * 0.22,
-                 .release = 0.005, .fm_ratio = 2.3, .fm_index = 0.8, .fm_decay = 0.004});
-    click(b, 0, freq * 3, 0.35, seed);
-    return b;
-}
-Buffer baston_toc() { return tap(700, 0.05, 91); }
-Buffer baston_toc_cuenta() { return tap(1400, 0.04, 92); }
+Buffer baston_toc() { auto b = mono(); tap(b, 0, 700, 0.05, 91); return b; }
+Buffer baston_toc_cuenta() { auto b = mono(); tap(b, 0, 1400, 0.04, 92); return b; }
 Buffer baston_impacto() {
     auto b = mono();
     thump(b, 0, 140, 60, 0.2, 1.0);
@@ -392,17 +429,25 @@ Buffer experto_examen() {
 
 // ------------------------------------------------------------------ mapa/
 
+// A footstep: the thud of the heel, and the crunch of the ground that a
+// small speaker keeps when the thud is gone.
 Buffer step(double at, std::uint64_t seed, Buffer b) {
     add_noise(b, {.at = at, .length = 0.05, .attack = 0.002, .decay = 0.015, .release = 0.01, .gain = 1.0,
                   .filter = FilterKind::LowPass, .freq = 700, .seed = seed});
+    add_noise(b, {.at = at, .length = 0.06, .attack = 0.002, .decay = 0.018, .release = 0.01, .gain = 1.4,
+                  .filter = FilterKind::BandPass, .freq = 1400, .freq_end = 900, .q = 1.0, .seed = seed + 50});
     thump(b, at, 160, 90, 0.05, 0.5);
     return b;
 }
 Buffer mapa_mover() { return step(0, 111, mono()); }
+// The edge: a dull knock on a wall, its body low and its knock in the mids.
 Buffer mapa_borde() {
     auto b = mono();
     add_tone(b, {.at = 0, .length = 0.1, .freq = 110, .wave = Wave::Triangle, .attack = 0.002, .decay = 0.04,
                  .release = 0.01, .cutoff = 600});
+    mallet(b, 0, 260, 0.09, 0.8);
+    add_noise(b, {.at = 0, .length = 0.04, .attack = 0.001, .decay = 0.01, .release = 0.01, .gain = 0.8,
+                  .filter = FilterKind::BandPass, .freq = 900, .q = 1.5, .seed = 115});
     return b;
 }
 Buffer mapa_marca() { auto b = mono(); click(b, 0, 3000, 0.5, 112); bell(b, 0.02, hz(88), 0.2, 0.6); return b; }
@@ -420,13 +465,26 @@ Buffer mapa_viajar() {
     swish(b, 0.45, 0.3, 800, 2500, 0.6, 119);
     return b;
 }
-// Node kinds: one motif each, recognisable before the description is spoken.
-Buffer nodo_combate() { auto b = mono(); thump(b, 0, 150, 60, 0.14, 1.0); thump(b, 0.15, 150, 60, 0.16, 1.0); return b; }
+// Node kinds: one motif each, recognisable before the description is
+// spoken, and each as loud on a small speaker as on a full-range one: the
+// drums of the fights carry a skin's slap over their low body.
+void war_drum(Buffer& b, double at, double from, double to, double length, std::uint64_t seed) {
+    thump(b, at, from, to, length, 0.8);
+    mallet(b, at, from * 2.2, length * 0.8, 1.0);
+    add_noise(b, {.at = at, .length = 0.05, .attack = 0.001, .decay = 0.012, .release = 0.01, .gain = 1.2,
+                  .filter = FilterKind::BandPass, .freq = 1200, .q = 0.9, .seed = seed});
+}
+Buffer nodo_combate() {
+    auto b = mono();
+    war_drum(b, 0, 150, 60, 0.14, 116);
+    war_drum(b, 0.15, 150, 60, 0.16, 117);
+    return b;
+}
 Buffer nodo_elite() {
     auto b = mono();
-    for (int i = 0; i < 3; ++i) thump(b, 0.11 * i, 130, 50, 0.15, 1.0);
+    for (int i = 0; i < 3; ++i) war_drum(b, 0.11 * i, 130, 50, 0.15, 118 + static_cast<unsigned>(i));
     add_tone(b, {.at = 0.2, .length = 0.3, .freq = 73.4, .wave = Wave::Saw, .attack = 0.02, .decay = 0.15,
-                 .release = 0.05, .gain = 0.5, .cutoff = 600});
+                 .release = 0.05, .gain = 0.5, .cutoff = 1500});
     return b;
 }
 Buffer nodo_evento() { auto b = mono(); mallet(b, 0, hz(72), 0.18); mallet(b, 0.12, hz(78), 0.25); return b; }
@@ -439,11 +497,13 @@ Buffer nodo_descanso() {
     return b;
 }
 Buffer nodo_tesoro() { auto b = mono(); arpeggio(b, 0, 0.05, {84, 88, 91, 96}, 0.2, 0.5); return b; }
+// The boss: a low growl opening up, and a gong whose partials reach the mids.
 Buffer nodo_jefe() {
     auto b = mono();
     add_tone(b, {.at = 0, .length = 0.6, .freq = 55, .wave = Wave::Saw, .attack = 0.1, .decay = 0.4, .release = 0.1,
-                 .gain = 0.8, .cutoff = 300, .cutoff_end = 900, .detune_cents = 10});
-    ping(b, 0, 110, 0.6, 0.5, 1.41);
+                 .gain = 0.6, .cutoff = 400, .cutoff_end = 2400, .detune_cents = 10});
+    ping(b, 0, 110, 0.6, 0.4, 1.41);
+    ping(b, 0, 220, 0.6, 0.6, 1.41);
     return b;
 }
 
@@ -718,8 +778,10 @@ constexpr EffectRow kRows[] = {
     {s::ui::CARTA_ESTADO, -2, ui_carta_estado},
     {s::ui::CARTA_BICHO, -2, ui_carta_bicho},
 
-    {s::combate::TURNO_INICIO, 0, turno_inicio},
-    {s::combate::TURNO_ENEMIGO, 0, turno_enemigo},
+    // The long cues of a turn's change sound over the rest of it: the
+    // fight's first turn rings its bell twice (the entrance and the turn).
+    {s::combate::TURNO_INICIO, -4, turno_inicio},
+    {s::combate::TURNO_ENEMIGO, -3, turno_enemigo},
     {s::combate::TURNO_FIN, -2, turno_fin},
     {s::combate::CARTA_JUGAR, -1, carta_jugar},
     {s::combate::CARTA_ROBAR, -3, carta_robar},
@@ -743,18 +805,19 @@ constexpr EffectRow kRows[] = {
     {s::combate::ESTADO_EMPEORA, 0, estado_empeora},
     {s::combate::ESTADO_ECO, 0, estado_eco},
     {s::combate::ESTADO_INMOVILIZADO, 0, estado_inmovilizado},
-    {s::combate::SATURACION_SUBE, 0, saturacion_sube},
-    {s::combate::SATURACION_BAJA, 0, saturacion_baja},
+    {s::combate::SATURACION_SUBE, -2, saturacion_sube},
+    {s::combate::SATURACION_BAJA, -2, saturacion_baja},
     {s::combate::SATURACION_5, 1, saturacion_5},
     {s::combate::SATURACION_10, 2, saturacion_10},
-    {s::combate::INTENCION_ATAQUE, 0, intencion_ataque},
-    {s::combate::INTENCION_BLOQUEO, 0, intencion_bloqueo},
-    {s::combate::INTENCION_MEJORA, 0, intencion_mejora},
-    {s::combate::INTENCION_ESTORBO, 0, intencion_estorbo},
-    {s::combate::INTENCION_RITMO, 0, intencion_ritmo},
-    {s::combate::INTENCION_TEXTO, 0, intencion_texto},
-    {s::combate::INTENCION_DESCONOCIDA, 0, intencion_desconocida},
-    {s::combate::INTENCION_CAMBIA, 0, intencion_cambia},
+    // Intents come one per enemy, all at the turn's start.
+    {s::combate::INTENCION_ATAQUE, -2, intencion_ataque},
+    {s::combate::INTENCION_BLOQUEO, -2, intencion_bloqueo},
+    {s::combate::INTENCION_MEJORA, -2, intencion_mejora},
+    {s::combate::INTENCION_ESTORBO, -2, intencion_estorbo},
+    {s::combate::INTENCION_RITMO, -2, intencion_ritmo},
+    {s::combate::INTENCION_TEXTO, -2, intencion_texto},
+    {s::combate::INTENCION_DESCONOCIDA, -2, intencion_desconocida},
+    {s::combate::INTENCION_CAMBIA, -2, intencion_cambia},
     {s::combate::BASTON_TOC_CUENTA, 0, baston_toc_cuenta},
     {s::combate::BASTON_TOC, 1, baston_toc},
     {s::combate::BASTON_IMPACTO, 1, baston_impacto},
@@ -772,7 +835,7 @@ constexpr EffectRow kRows[] = {
     {s::mapa::MARCA, 0, mapa_marca},
     {s::mapa::MARCA_QUITAR, 0, mapa_marca_quitar},
     {s::mapa::PUNTO_INTERES, 0, mapa_punto_interes},
-    {s::mapa::VIAJAR, 0, mapa_viajar},
+    {s::mapa::VIAJAR, -3, mapa_viajar},  // runs into the fight's entrance
 
     {s::eventos::OPCION, -2, opcion},
     {s::eventos::RESULTADO_BUENO, 0, resultado_bueno},

@@ -4,6 +4,9 @@
 //   naipora-soundgen <sounds folder> [--jobs N] [--only NAME...]
 //   naipora-soundgen --list [FILE]
 //
+// Without --jobs it runs as many threads as NAIPORA_JOBS asks (the build's
+// own job count), else one per core.
+//
 // --list prints the game's sound list, or writes it to FILE when that file
 // does not already hold it (the build regenerates the set when it changes).
 //
@@ -19,7 +22,6 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "generate.hpp"
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "--list" && args.size() <= 2) return list(args.size() == 2 ? argv[2] : nullptr);
     if (args.empty() || args[0].starts_with("--")) return usage();
     const std::filesystem::path folder(args[0]);
-    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    unsigned threads = soundgen::default_jobs();
     std::vector<std::string> only;
     bool in_only = false;
     for (std::size_t i = 1; i < args.size(); ++i) {

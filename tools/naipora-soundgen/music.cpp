@@ -299,19 +299,17 @@ Job track_job(const TrackRow& row) {
     Job job;
     for (const std::string_view stem : s::MUSIC_STEMS) job.names.push_back(s::music_stem(row.track, stem));
     const Style style = row.style;
-    job.render = [style] {
+    job.render = [style](const Take& take) {
         Score sc(style);
-        std::vector<Buffer> out;
-        out.push_back(base_stem(sc));
-        out.push_back(ritmo_stem(sc));
-        out.push_back(armonia_stem(sc));
-        out.push_back(peligro_stem(sc));
-        out.push_back(remate_stem(sc));
-        return out;
+        take(base_stem(sc));
+        take(ritmo_stem(sc));
+        take(armonia_stem(sc));
+        take(peligro_stem(sc));
+        take(remate_stem(sc));
     };
     job.level = Level::Music;
     job.loudness_db = kMusicLoudness;
-    job.reference = {0, 1, 2};  // the normal state: base, ritmo and armonia
+    job.reference = 3;  // the normal state: base, ritmo and armonia
     job.cost = 10.0;
     return job;
 }
@@ -320,16 +318,15 @@ Job track_job(const TrackRow& row) {
 Job piece_job(std::string name, const Style& style, double base, double ritmo, double armonia) {
     Job job;
     job.names = {std::move(name)};
-    job.render = [style, base, ritmo, armonia] {
+    job.render = [style, base, ritmo, armonia](const Take& take) {
         Score sc(style);
         Buffer mix = base_stem(sc, base);
         if (ritmo > 0) mix.mix(ritmo_stem(sc), static_cast<float>(ritmo));
         mix.mix(armonia_stem(sc, armonia), 1.0f);
-        return std::vector<Buffer>{std::move(mix)};
+        take(std::move(mix));
     };
     job.level = Level::Music;
     job.loudness_db = kMusicLoudness;
-    job.reference = {0};
     job.cost = 4.0;
     return job;
 }

@@ -12,7 +12,7 @@ Job effect_job(const EffectRow& row) {
     Job job;
     job.names = {std::string(row.name)};
     auto make = row.make;
-    job.render = [make] { return std::vector<Buffer>{make()}; };
+    job.render = [make](const Take& take) { take(make()); };
     job.level = Level::Effect;
     job.loudness_db = kEffectLoudness + row.offset_db;
     job.cost = 0.05;

@@ -11,25 +11,36 @@
 
 namespace naipora::soundgen {
 
-// How a job's sounds are levelled.
+// How a job's sounds are levelled (loudness as `analysis` measures it).
 enum class Level : unsigned char {
-    Effect,  // each sound to its loudest 100 ms
-    Music,   // every buffer by one gain, from the whole of the reference mix
+    Effect,  // each sound by its loudest 100 ms
+    Music,   // every buffer by one gain, from the integrated loudness of the reference mix
 };
+
+// Takes a job's buffers one at a time.
+using Take = std::function<void(Buffer)>;
 
 struct Job {
     std::vector<std::string> names;  // the files written, one per rendered buffer
-    std::function<std::vector<Buffer>()> render;
+    // Renders the buffers into `take` one by one, in `names` order: a track's
+    // stems come from one score in turn, and each is let go once written.
+    std::function<void(const Take& take)> render;
     Level level = Level::Effect;
-    double loudness_db = 0.0;           // target: see `Level`
-    std::vector<std::size_t> reference;  // Music: the buffers summed to measure loudness
-    double cost = 1.0;                   // rough seconds of work, to schedule long jobs first
+    double loudness_db = 0.0;   // target: see `Level`
+    std::size_t reference = 1;  // Music: how many of the first buffers are summed to measure loudness
+    double cost = 1.0;          // rough seconds of work, to schedule long jobs first
 };
 
 // The effect families' shared loudness (loudest 100 ms) and the music's
-// (whole loop), both K-weighted dB. Music stays well under speech and cues.
-inline constexpr double kEffectLoudness = -20.0;
-inline constexpr double kMusicLoudness = -29.0;
+// (whole loop), LUFS. The game plays music at 0.2 (-14 dB) by default: with
+// the master's make-up it reaches the player near -30 LUFS, about 12 LU
+// under a screen reader's speech, so the adaptive music can be followed
+// while the speech goes on. A cue alone reaches the player 6 to 10 LU over
+// the music and under the speech; the headroom left over is for the cues
+// that sound together (a turn's change, a fight's entrance), which must
+// stay under the speech's loudest moments and clear of the master's clip.
+inline constexpr double kEffectLoudness = -23.0;
+inline constexpr double kMusicLoudness = -20.0;
 
 // A sound-effect row: name, loudness offset from the family's in dB, recipe.
 struct EffectRow {
@@ -41,6 +52,10 @@ struct EffectRow {
 void add_effect_jobs(std::vector<Job>& jobs);  // effects.cpp
 void add_enemy_jobs(std::vector<Job>& jobs);   // voices.cpp
 void add_music_jobs(std::vector<Job>& jobs);   // music.cpp
+
+// The groups of enemy ids that can share a fight: the encounter groups and
+// the enemies that bring others in (voices.cpp). Their voices must differ.
+std::vector<std::vector<std::string_view>> enemy_meetings();
 
 Job effect_job(const EffectRow& row);
 
