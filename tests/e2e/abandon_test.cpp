@@ -32,6 +32,7 @@ protected:
         EXPECT_EQ(top_name(), "menu");
         EXPECT_EQ(app->screens.size(), 1u);
         expect_clean_transcript();
+        expect_every_line_heard();
     }
 };
 
