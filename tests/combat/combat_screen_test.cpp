@@ -112,6 +112,31 @@ TEST_F(CombatScreenTest, TheCardChoiceMarksResolvesAndRefuses) {
     }
 }
 
+// An explored card that cannot be played is refused aloud and the offer
+// stays; discarding it then goes through.
+TEST_F(CombatScreenTest, TheExploreOfferRefusesAnUnplayableCardAloud) {
+    Combat c = started_fight({"spam"}, {"toque-baston"});
+    const std::uint32_t top = put(c, "suscripcion", Pile::Draw);
+    c.set_pending(pending::Explore{top, {top}, prompt::elige_explorar, 0, 1});
+    CombatScreen& screen = enter_quietly(std::move(c));
+    ASSERT_TRUE(std::holds_alternative<mode::CardChoice>(screen.mode));
+    idle();  // the frame after the offer was announced ignores the keys
+    press({Key::Enter});  // "jugar"
+    EXPECT_THAT(sounds(), ::testing::Contains(std::string(sounds::ui::ERROR)));
+    const Lines refused = said();
+    ASSERT_FALSE(refused.empty());
+    EXPECT_THAT(refused.front(), ::testing::StartsWith("error-injugable carta="));
+    ASSERT_TRUE(std::holds_alternative<mode::CardChoice>(screen.mode));
+    EXPECT_TRUE(screen.combat->pending);
+    EXPECT_EQ(screen.combat->draw_pile.back().instance, top);
+
+    idle();
+    press({Key::ArrowDown});
+    press({Key::Enter});  // "descartar"
+    EXPECT_FALSE(screen.combat->pending);
+    EXPECT_EQ(screen.combat->discard_pile.back().instance, top);
+}
+
 TEST_F(CombatScreenTest, AnExamHasFourAnswersAndANonNumberSkips) {
     CombatScreen& screen = enter(started_fight({"experto"}, {"toque-baston"}));
     Combat& c = *screen.combat;
