@@ -71,7 +71,9 @@ void ShopScreen::on_enter(App& app) {
     const text::I18n& i18n = app.i18n;
     std::vector<std::string> parts = {i18n.tr("tienda-titulo"), run::variant_text(app, "tienda-saludo", variant)};
     if (stock.entry_fee > 0) parts.push_back(text::tr(i18n, "evento-pierdes-oro", {{"oro", stock.entry_fee}}));
-    parts.push_back(text::tr(i18n, "tienda-tu-oro", {{"oro", app.state<Run>().gold}}));
+    // The menu opens on the gold line, read right after: the gold is said once.
+    const bool gold_focused = menu.cursor < menu.items.size() && menu.items[menu.cursor].id == "oro";
+    if (!gold_focused) parts.push_back(text::tr(i18n, "tienda-tu-oro", {{"oro", app.state<Run>().gold}}));
     app.speech.speak(spoken_join(parts), true);
     menu.speak_current(app, false);
 }
