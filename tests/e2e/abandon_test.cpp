@@ -57,6 +57,9 @@ TEST_F(AbandonTest, FromAFight) {
     press({Key::Escape});
     ASSERT_EQ(top_name(), "pause") << where();
     choose("quit");
+    EXPECT_EQ(top_name(), "pause");  // asked first: the whole run is lost
+    EXPECT_TRUE(heard(tr("confirmar-abandonar-combate")));
+    choose("quit");
     for (int n = 0; n < 20 && top_name() != "fin"; ++n) frame();
     expect_ended_and_back();
     expect_screens_in_order({"menu", "nueva-partida", "mapa", "combate", "pause", "fin", "menu"});

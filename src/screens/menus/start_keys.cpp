@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "run/run.hpp"
+#include "screens/menus/keys.hpp"
 
 namespace naipora::menu {
 
@@ -20,7 +21,8 @@ using namespace start_key;
 
 constexpr MessageKey kFixedKeys[] = {
     titulo, continuar, nueva_partida, zumbillopedia, opciones, ayuda, aprender_sonidos, salir, sin_partida,
-    elegir_desesperacion, desesperacion_valor, empezar, volver, desesperacion_explica, window_title, locale_name,
+    elegir_desesperacion, desesperacion_valor, empezar, volver, desesperacion_explica, confirmar_nueva,
+    press_again_key, window_title, locale_name,
 };
 
 std::vector<std::string> level_keys() {

@@ -14,6 +14,7 @@
 #include "flow/run_flow.hpp"
 #include "run/run.hpp"
 #include "screens/menus/help_screen.hpp"
+#include "screens/menus/press_again.hpp"
 #include "screens/rooms/room_support.hpp"
 #include "sounds/sound_names.hpp"
 #include "text/cards.hpp"
@@ -171,14 +172,7 @@ std::optional<std::pair<std::string_view, bool>> ShopScreen::focused_card(const 
 }
 
 bool ShopScreen::confirm(App& app, const std::string& id, const std::string& question) {
-    if (pending == id) {
-        pending.reset();
-        return true;
-    }
-    pending = id;
-    app.audio.play_ui(sounds::ui::CONFIRMAR_PENDIENTE);
-    app.speech.speak(question, true);
-    return false;
+    return menu::confirmed_by_second_press(app, pending, id, question);
 }
 
 template <class Buy>
