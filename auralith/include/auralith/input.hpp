@@ -210,8 +210,6 @@ private:
     double seconds_since_creation() const;
     // Turns `key` into a stale one: no longer held, pressed or repeated.
     void make_stale(Key key);
-
-    std::uint8_t focus_settle_frames_ = 0;  // updates left in which a new key is stale
     float stick_value(StickAxis axis) const;
     float trigger_value(Action action) const;
     void update_movement();
@@ -227,6 +225,7 @@ private:
     Instant created_;
     std::optional<Instant> first_key_log_;
     std::unique_ptr<input::PadLibrary> pads_;  // absent when the library failed to start
+    std::uint8_t focus_settle_frames_ = 0;     // updates left in which a new key is stale
 };
 
 }  // namespace auralith

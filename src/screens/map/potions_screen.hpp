@@ -3,8 +3,8 @@
 // potions carried; choosing one opens its action menu in the same screen:
 // drink it (only the potions that work outside a fight), throw it away (on
 // a second activation, press_again.hpp), or go back to the list. The run is
-// saved after every change. Ctrl+ArrowUp and
-// Ctrl+ArrowDown read the focused potion's detail lines.
+// saved after every change. Ctrl+ArrowUp and Ctrl+ArrowDown read the focused
+// potion's detail lines.
 //
 // Item ids: "p<i>" for the potion at index i of the belt and "salir" in the
 // list; "usar", "tirar" and "volver" in the action menu. Main thread only;

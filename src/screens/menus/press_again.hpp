@@ -22,8 +22,8 @@ namespace naipora::menu {
 bool confirmed_by_second_press(auralith::App& app, std::optional<std::string>& request, std::string_view id,
                                const std::string& question);
 
-// The shared question: `loss` (what giving the item's action goes through
-// costs), then "confirmar-otra-vez" naming the item by its `label`.
+// The shared question: `loss` (what the item's action would cost the
+// player), then "confirmar-otra-vez" naming the item by its `label`.
 std::string press_again_question(const auralith::App& app, const std::string& loss, const std::string& label);
 
 }  // namespace naipora::menu
