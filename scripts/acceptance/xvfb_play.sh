@@ -6,11 +6,15 @@
 # ("screen: enter NAME") or on a spoken text read from the catalogue through
 # naipora-catalogue-check --text, never on a written-in wording or a timer.
 #   First start: a new run abandoned from its first fight on the second
-#   turn, then a second run left from the map pause menu (saved).
-#   Second start: the saved run continued, abandoned from the map.
+#   turn (asked twice), then a second run left from the map pause menu
+#   (saved).
+#   Second start, with Return held down before the window has the focus: the
+#   held key does nothing; the saved run continued, abandoned from the map.
 # Checked: both starts exit 0; what each start said and in which order;
-# save.json after each start; no spoken message key or "{" placeholder; the
-# capture audible while the main menu shows and never at full scale.
+# "Partida guardada." is not cut by the main menu's title, which queues
+# behind it; save.json after each start; no spoken message key or "{"
+# placeholder; the capture audible while the main menu shows and never at
+# full scale.
 # Usage: xvfb_play.sh <build dir> <source dir>
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -61,6 +65,8 @@ turn2=$(text combate-turno-tuyo n=2)
 lost=$(text partida-perdida)
 saved=$(text pausa-guardado)
 confirm_abandon=$(text confirmar-abandonar)
+confirm_quit=$(text confirmar-abandonar-combate)
+new_label=$(text menu-nueva-partida)
 
 mkdir -p "$work/data"
 cat > "$work/data/save.json" <<'JSON'
@@ -109,6 +115,11 @@ spoken_between() {
     awk -v a="$1" -v b="$2" 'NR > a && NR < b && /^speak\t/ { n++ } END { print n + 0 }' "$speech"
 }
 
+# queued_after N: the text spoken after line N was queued, not interrupting.
+queued_after() {
+    awk -v n="$1" 'NR > n && /^speak\t/ { exit ($0 ~ /^speak\t0\t/ ? 0 : 1) } END { }' "$speech"
+}
+
 # press KEY...: each key held 0.1 s in the focused window, one after another.
 # A menu that has just spoken blanks the navigation of the frame after (so
 # the key that opened it does nothing there), and a player does not press in
@@ -149,7 +160,8 @@ sys.exit(1)
 PY
 }
 
-# start N: the program started on the data folder, its files numbered N.
+# start N [KEY]: the program started on the data folder, its files numbered
+# N; KEY, when given, is held down before the window gets the focus.
 start() {
     log="$work/log$1" speech="$work/speech$1.txt" capture="$work/capture$1.raw"
     SDL_DISKAUDIOFILE="$capture" AURALITH_SPEECH="file:$speech" AURALITH_DATA_DIR="$work/data" \
@@ -162,6 +174,7 @@ start() {
         sleep 0.05
         wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
     done
+    [[ -n "${2:-}" ]] && xdotool keydown "$2"
     xdotool windowfocus --sync "$wid"
     screen "enter menu"
     heard "$title"
@@ -199,6 +212,8 @@ heard_in "$turn2"
 press Escape
 screen "enter pause"
 press End Return
+heard "$confirm_quit"
+press Return
 screen "enter fin"
 heard "$lost"
 press End Return
@@ -215,18 +230,25 @@ press Escape
 screen "enter pausa"
 press Down Down Down Return
 heard "$saved"
+saved_at=${cursor[$speech]}
 screen "exit mapa"
 heard "$title"
+queued_after "$saved_at" || fail "'$saved' was cut by the line after it"
 press Escape
 finish
 cp "$work/data/save.json" "$work/save1.json"
 
 # --- second start: the saved run continued, then abandoned ---
-start 2
+start 2 Return
 title_at=${cursor[$speech]}
 heard "$continue_label"
 (($(spoken_between "$title_at" "${cursor[$speech]}") == 0)) || fail "the main menu did not focus '$continue_label' first"
-press Return
+# The held Return is let go; Down, read after it, finds the menu unmoved.
+xdotool keyup Return
+press Down
+heard "$new_label"
+! grep -q "screen: enter mapa" "$log" || fail "Return held from before the window had the focus continued the run"
+press Up Return
 screen "enter mapa"
 heard "$act"
 press Escape

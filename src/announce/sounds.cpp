@@ -73,4 +73,17 @@ std::vector<std::string> event_sound(const SoundLibrary& library, const CardDef&
     return {std::string(cue::CARTA_JUGAR)};
 }
 
+void drop_pressed_block_cues(std::vector<Announcement>& list, std::size_t pressed) {
+    // All the cues of one delivery sound together, so which block's cue
+    // stays does not matter, only how many.
+    for (auto it = list.begin(); pressed > 0 && it != list.end();) {
+        if (!it->text && it->sound == cue::BLOQUEO_PERFECTO) {
+            it = list.erase(it);
+            --pressed;
+        } else {
+            ++it;
+        }
+    }
+}
+
 }  // namespace naipora::announce

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "announce/announcement.hpp"
 #include "core/combat.hpp"
 
 namespace naipora::announce {
@@ -49,5 +50,11 @@ std::string enemy_move_sound(const SoundLibrary& library, std::string_view enemy
 // won from an enemy or a boss, that one's sound when there is one and then
 // "cartas/bicho"; else the noise cards' sound; else the plain card play.
 std::vector<std::string> event_sound(const SoundLibrary& library, const CardDef& card);
+
+// Each perfect block sounds "combate/bloqueo-perfecto" once. A rhythm move's
+// press sounds it as it blocks, so the first `pressed` sound-only cues of the
+// rules' PerfectBlock events are taken out of `list`; a block no press made
+// (the relic "reloj-vibra" on a first hit) keeps its cue.
+void drop_pressed_block_cues(std::vector<Announcement>& list, std::size_t pressed);
 
 }  // namespace naipora::announce

@@ -33,6 +33,16 @@ void Combat::resolve_card_choice(std::vector<std::uint32_t> picks) {
         valid.push_back(inst);
     }
     if (valid.size() < std::min<std::uint64_t>(min, candidates->size())) return;
+    // An explored card that cannot be played is refused, not discarded in
+    // silence: the offer stays open for the player to discard it.
+    if (const auto* e = std::get_if<pending::Explore>(&*pending);
+        e != nullptr && std::find(valid.begin(), valid.end(), e->instance) != valid.end()) {
+        if (const auto at = position_in(draw_pile, e->instance)) {
+            const CombatCard& card = draw_pile[*at];
+            const CardDef& def = content::cards::card_def_or_panic(card.id);
+            if ((def.keywords_for(card.upgraded) & keyword::Injugable) != 0) return;
+        }
+    }
     PendingChoice choice = std::move(*pending);
     pending.reset();
     outcome = Outcome::Running;

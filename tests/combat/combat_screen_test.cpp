@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "combat/combat_fixture.hpp"
+#include "run/run.hpp"
 #include "screens/menus/options_screen.hpp"
 
 namespace naipora::testing {
@@ -112,6 +113,31 @@ TEST_F(CombatScreenTest, TheCardChoiceMarksResolvesAndRefuses) {
     }
 }
 
+// An explored card that cannot be played is refused aloud and the offer
+// stays; discarding it then goes through.
+TEST_F(CombatScreenTest, TheExploreOfferRefusesAnUnplayableCardAloud) {
+    Combat c = started_fight({"spam"}, {"toque-baston"});
+    const std::uint32_t top = put(c, "suscripcion", Pile::Draw);
+    c.set_pending(pending::Explore{top, {top}, prompt::elige_explorar, 0, 1});
+    CombatScreen& screen = enter_quietly(std::move(c));
+    ASSERT_TRUE(std::holds_alternative<mode::CardChoice>(screen.mode));
+    idle();  // the frame after the offer was announced ignores the keys
+    press({Key::Enter});  // "jugar"
+    EXPECT_THAT(sounds(), ::testing::Contains(std::string(sounds::ui::ERROR)));
+    const Lines refused = said();
+    ASSERT_FALSE(refused.empty());
+    EXPECT_THAT(refused.front(), ::testing::StartsWith("error-injugable carta="));
+    ASSERT_TRUE(std::holds_alternative<mode::CardChoice>(screen.mode));
+    EXPECT_TRUE(screen.combat->pending);
+    EXPECT_EQ(screen.combat->draw_pile.back().instance, top);
+
+    idle();
+    press({Key::ArrowDown});
+    press({Key::Enter});  // "descartar"
+    EXPECT_FALSE(screen.combat->pending);
+    EXPECT_EQ(screen.combat->discard_pile.back().instance, top);
+}
+
 TEST_F(CombatScreenTest, AnExamHasFourAnswersAndANonNumberSkips) {
     CombatScreen& screen = enter(started_fight({"experto"}, {"toque-baston"}));
     Combat& c = *screen.combat;
@@ -191,8 +217,15 @@ TEST_F(CombatScreenTest, QuitInThePauseMenuAbandonsEvenAWonFight) {
     screen.combat->outcome = Outcome::Victory;
     pause->menu.cursor = 3;
     idle();
+    // A practice fight (no run held): the first "quit" only asks, saying
+    // that nothing is lost.
+    said();
+    press({Key::Enter});
+    ASSERT_EQ(app->screens.back().get(), pause);
+    EXPECT_EQ(said(), (Lines{"confirmar-abandonar-practica. confirmar-otra-vez opcion=pausa-abandonar-practica"}));
+    EXPECT_FALSE(screen.abandoned);
     app->input.key_down(Key::Enter, false);
-    app->tick(1.0f / 60.0f);  // "quit": the marker, then back to the fight
+    app->tick(1.0f / 60.0f);  // the second "quit": the marker, then back to the fight
     ASSERT_EQ(&top(), &screen);
     EXPECT_TRUE(screen.abandoned);
     EXPECT_FALSE(app->try_state<screens::CombatAbandonMarker>());
@@ -202,6 +235,36 @@ TEST_F(CombatScreenTest, QuitInThePauseMenuAbandonsEvenAWonFight) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_FALSE(results[0].won);
     EXPECT_TRUE(results[0].abandoned);
+}
+
+// In a run's fight "quit" gives up the whole run: its description says so,
+// and so does the question its first activation asks; activating another
+// item in between asks again.
+TEST_F(CombatScreenTest, InARunTheQuitItemSaysTheWholeRunIsLostAndAsksTwice) {
+    app->insert_state(naipora::Run::create(3, Region::Espana, 0));
+    CombatScreen& screen = enter(started_fight({"spam"}, {"toque-baston"}));
+    press({Key::Escape});
+    auto* pause = dynamic_cast<auralith::PauseScreen*>(app->screens.back().get());
+    ASSERT_NE(pause, nullptr);
+    const auralith::MenuItem& quit = pause->menu.items.back();
+    EXPECT_EQ(quit.label, "pausa-abandonar");
+    EXPECT_EQ(quit.tooltip, "pausa-abandonar-tooltip");
+    const auto quit_at = [&] {
+        pause->menu.cursor = 3;
+        press({Key::Enter});
+    };
+    idle();
+    said();
+    quit_at();
+    EXPECT_EQ(said(), (Lines{"confirmar-abandonar-combate. confirmar-otra-vez opcion=pausa-abandonar"}));
+    pause->menu.cursor = 1;
+    press({Key::Enter});  // "opciones", then back
+    app->pop_screen();
+    idle();
+    quit_at();
+    EXPECT_EQ(app->screens.back().get(), pause) << "asked again";
+    quit_at();
+    EXPECT_TRUE(screen.abandoned);
 }
 
 TEST_F(CombatScreenTest, ThePauseMenuOpensOptionsAndHelp) {

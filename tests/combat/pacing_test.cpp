@@ -11,6 +11,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 using screens::paced_due;
 using screens::paced_gap;
 namespace mode = screens::combat_mode;
@@ -81,7 +82,8 @@ TEST_F(PacingTest, ALongTextHoldsTheNextAndOnlyTheFirstInterrupts) {
     at(t0 + 3.999 * 1.6);
     EXPECT_THAT(said(), IsEmpty());
     at(t0 + 4.001 * 1.6);
-    EXPECT_THAT(said(), ElementsAre("tercero"));
+    // The run ends: the focused card follows it, queued.
+    EXPECT_THAT(said(), ElementsAre("tercero", StartsWith("carta-foco")));
     EXPECT_EQ(interrupts, 0u);
     EXPECT_FALSE(screen.pacing);
     EXPECT_TRUE(screen.paced.empty());
@@ -100,8 +102,28 @@ TEST_F(PacingTest, AMutedCategoryIsStillSoundedAndLogged) {
     at(t0 + 0.399);  // a sound alone holds the next for 0.4
     EXPECT_THAT(said(), IsEmpty());
     at(t0 + 0.401);
-    EXPECT_THAT(said(), ElementsAre("dicho"));
+    EXPECT_THAT(said(), ElementsAre("dicho", StartsWith("carta-foco")));
     EXPECT_EQ(interrupts, 0u);
+}
+
+// The set-up that the end of a paced run brings (here an exam) queues
+// behind the run's lines, which may still be spoken: a last item that is a
+// sound alone leaves nothing in its frame for the set-up to wait behind.
+TEST_F(PacingTest, ASetUpAfterAPacedRunQueuesBehindIt) {
+    CombatScreen& screen = fight({"toque-baston"});
+    screen.combat->set_pending(pending::Question{0, 1});
+    screens::PacedItem cue{0.0, {}};
+    cue.announcement.sound = std::string(sounds::combate::GOLPE_LEVE);
+    const double t0 = app->time;
+    queue(screen, t0, {item("turno"), cue});
+    at(t0);
+    at(t0 + 1.0);
+    ASSERT_TRUE(std::holds_alternative<mode::Question>(screen.mode));
+    const auto lines = app->speech.spoken_lines();
+    const auto exam = std::find_if(lines.begin(), lines.end(),
+                                   [](const auto& l) { return l.text.starts_with("combate-examen"); });
+    ASSERT_NE(exam, lines.end());
+    EXPECT_FALSE(exam->interrupt);
 }
 
 TEST_F(PacingTest, ThePlayersOwnActionsAreSpokenAtOnceAndAnEnemyTurnIsPaced) {

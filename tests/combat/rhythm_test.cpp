@@ -119,6 +119,51 @@ TEST_F(RhythmScreenTest, ACardsRhythmIsScheduledJudgedAndResolved) {
     EXPECT_THAT(screen.log_lines, ::testing::Contains("ritmo-resumen golpes=3 perfectos=2"));
 }
 
+// An enemy's rhythm attack: each perfect block is heard once. A press that
+// blocks sounds it, and the rules' event for that block stays silent; the
+// relic "reloj-vibra" blocks the first hit with no press, and that block
+// sounds from its event.
+TEST_F(RhythmScreenTest, EachPerfectBlockSoundsOnce) {
+    struct Case {
+        bool relic;
+        bool press_first;
+        long sounded;
+    };
+    const Case cases[] = {{false, true, 1}, {true, false, 1}, {true, true, 1}, {false, false, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.relic) + " " + std::to_string(k.press_first));
+        std::vector<std::string> relics;
+        if (k.relic) relics.emplace_back("reloj-vibra");
+        Combat c = make_fight({.enemies = {"bastonero"}, .relics = relics, .auto_rhythm = 0});
+        c.start();
+        c.hand.clear();
+        c.energy = 0;
+        CombatScreen& screen = enter(std::move(c));
+        plays();
+        // Moving the audio clock hands the mixer what was sent: count first.
+        long sounded = 0;
+        const auto count = [&] {
+            for (const Played& p : plays()) sounded += p.name == sounds::combate::BLOQUEO_PERFECTO ? 1 : 0;
+        };
+        press({Key::KeyE});
+        for (int n = 0; n < 400 && !std::holds_alternative<mode::Rhythm>(screen.mode); ++n) idle(0.25f);
+        ASSERT_TRUE(std::holds_alternative<mode::Rhythm>(screen.mode));
+        const auto move = std::get<mode::Rhythm>(screen.mode);
+        if (k.press_first) {
+            count();
+            audio_at_most(move.hit_times.front());
+            press({Key::Space});
+        }
+        count();
+        audio_after(move.hit_times.back() + move.window);
+        idle();
+        for (int n = 0; n < 400 && (!screen.paced.empty() || screen.pacing); ++n) idle(0.25f);
+        count();
+        EXPECT_EQ(sounded, k.sounded);
+        app->pop_screen();
+    }
+}
+
 // The rhythm and harmony stems' volumes sent while a move plays and after
 // it, by stem voice id.
 TEST_F(RhythmScreenTest, TheRhythmAndHarmonyStemsStepBackDuringAMove) {

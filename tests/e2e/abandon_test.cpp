@@ -32,6 +32,7 @@ protected:
         EXPECT_EQ(top_name(), "menu");
         EXPECT_EQ(app->screens.size(), 1u);
         expect_clean_transcript();
+        expect_every_line_heard();
     }
 };
 
@@ -55,6 +56,9 @@ TEST_F(AbandonTest, FromAFight) {
     for (int n = 0; n < 200 && top_name() == "combate"; ++n) frame(0.25f);
     press({Key::Escape});
     ASSERT_EQ(top_name(), "pause") << where();
+    choose("quit");
+    EXPECT_EQ(top_name(), "pause");  // asked first: the whole run is lost
+    EXPECT_TRUE(heard(tr("confirmar-abandonar-combate")));
     choose("quit");
     for (int n = 0; n < 20 && top_name() != "fin"; ++n) frame();
     expect_ended_and_back();

@@ -59,6 +59,7 @@ TEST_F(ContinueTest, ARoomOpenWhenTheProgramClosedOpensAgainWithTheSameChoices) 
     expect_screens_in_order({"menu", "nueva-partida", "mapa", room, "(cerrado)", "menu", "mapa", room, "mapa"});
     expect_music_on("mapa", "musica/mapa-a1");
     expect_clean_transcript();
+    expect_every_line_heard();
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ auralith::App& GameHarness::start_game(std::uint64_t text_seed) {
     c.audio_output = auralith::audio::OutputMode::FrameClock;
     c.record_speech = true;
     app = std::make_unique<auralith::App>(std::move(c));
+    key_frames_.clear();
     // The harness reads the commands back and moves the audio clock itself.
     app->audio_ticked = false;
     last_top_ = nullptr;
@@ -72,6 +73,9 @@ void GameHarness::close_game() {
     if (!app) return;
     const std::vector<std::string> said = app->speech.history();
     earlier_speech_.insert(earlier_speech_.end(), said.begin(), said.end());
+    const std::vector<auralith::SpokenLine> lines = app->speech.spoken_lines();
+    for (const auto& u : auralith::testing::unheard_lines(lines, key_frames_))
+        earlier_unheard_.push_back(auralith::testing::describe(u));
     app.reset();
     screens_met.push_back("(cerrado)");
     last_top_ = nullptr;
@@ -84,6 +88,7 @@ void GameHarness::frame(float dt) {
 }
 
 void GameHarness::press(std::vector<Key> keys) {
+    key_frames_.insert(app->frame + 1);
     for (Key k : keys) app->input.key_down(k, false);
     frame();
     for (Key k : keys) app->input.key_up(k);
@@ -175,6 +180,16 @@ void GameHarness::expect_clean_transcript() const {
         EXPECT_EQ(r.message.find("audio: no sample named"), std::string::npos) << r.message;
         EXPECT_EQ(r.message.find("audio: cannot decode"), std::string::npos) << r.message;
     }
+}
+
+void GameHarness::expect_every_line_heard() const {
+    std::vector<std::string> unheard = earlier_unheard_;
+    if (app) {
+        const std::vector<auralith::SpokenLine> lines = app->speech.spoken_lines();
+        for (const auto& u : auralith::testing::unheard_lines(lines, key_frames_))
+            unheard.push_back(auralith::testing::describe(u));
+    }
+    EXPECT_THAT(unheard, ::testing::IsEmpty());
 }
 
 void GameHarness::expect_screens_in_order(const std::vector<std::string>& expected) const {

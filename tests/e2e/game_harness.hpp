@@ -12,6 +12,7 @@
 //
 // The bot (key_bot.hpp) acts on the App only through key presses; the
 // checks here read the transcript, the log and save.json.
+#include <support/heard_speech.hpp>
 #include <support/headless_app.hpp>
 
 #include <auralith/app.hpp>
@@ -93,6 +94,9 @@ protected:
     void expect_music_on(const std::string& screen, const std::string& music) const;
     // Every fight started its five stems.
     void expect_fights_scored() const;
+    // No line was cut before it could be heard, except by the player's own
+    // keys (support/heard_speech.hpp), in this App and in those closed.
+    void expect_every_line_heard() const;
 
     std::unique_ptr<auralith::App> app;
     std::vector<std::string> screens_met;              // consecutive repeats folded
@@ -106,6 +110,8 @@ private:
 
     std::optional<auralith::log::Capture> log_;
     std::vector<std::string> earlier_speech_;  // from Apps already closed
+    std::vector<std::string> earlier_unheard_;  // likewise
+    std::set<std::uint64_t> key_frames_;        // this App's frames with a key pressed
     const void* last_top_ = nullptr;
     const void* scored_fight_ = nullptr;
 };

@@ -90,6 +90,7 @@ TEST_F(NewRunTest, FromTheMainMenuThroughTheMapToTheEndScreenAndBack) {
             expect_music_on(room, music);
     expect_fights_scored();
     expect_clean_transcript();
+    expect_every_line_heard();
 
     // Every kind of room was met on the way.
     for (const char* kind : {"nodo:Combate", "nodo:Elite", "nodo:Jefe", "nodo:Evento", "nodo:Tienda", "nodo:Descanso",

@@ -40,6 +40,7 @@ TEST_F(PracticeTest, APracticeFightLeavesSaveJsonAsItWas) {
     expect_music_on("menu", "musica/menu");
     expect_fights_scored();
     expect_clean_transcript();
+    expect_every_line_heard();
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST_F(WonRunTest, TheThirdActsBossIsBeatenAndTheRunEndsWon) {
     expect_music_on("mapa", "musica/mapa-a3");
     expect_fights_scored();
     expect_clean_transcript();
+    expect_every_line_heard();
 }
 
 }  // namespace

@@ -185,21 +185,33 @@ TEST_F(MapScreenTest, AHeldArrowMovesOnce) {
     EXPECT_EQ(sounds(), (Lines{"mapa/mover", "mapa/nodo-combate"}));
 }
 
-TEST_F(MapScreenTest, AContinuedRunEntersItsOpenNodeWithoutAsking) {
+// The room left open comes next: the map says only its act, and the room's
+// entry follows it in the same frame, queued, so neither cuts the other.
+TEST_F(MapScreenTest, AContinuedRunEntersItsOpenNodeWithoutAskingAndSaysOnlyTheAct) {
     enter_map(seed3_run(), MapScreen::for_continued_run(25), false);
-    const Lines entry = said();
-    ASSERT_EQ(entry.size(), 3u);
-    EXPECT_EQ(entry[0],
-              "partida-acto acto=1 titulo=acto-1-titulo acto-1-entrada-1 acto-1-entrada-2 mapa-cuadricula pisos=12 "
-              "columnas=6");
-    EXPECT_EQ(entry[1], "mapa-titulo acto=1 info-vida vida=70 max=70");
-    EXPECT_THAT(entry[2], StartsWith("mapa-nodo tipo=mapa-nodo-combate piso=1 columna=3 pasos=1"));
-    EXPECT_EQ(app->audio.current_music(), "musica/mapa-a1");
+    EXPECT_THAT(said(), ElementsAre()) << "entry is silent";
 
     idle();
     EXPECT_EQ(top_name(), "combate");
     EXPECT_EQ(held().pos, 25u);
-    EXPECT_FALSE(contains(said(), "confirmar-viajar nodo=mapa-nodo-combate"));
+    const Lines entered = said();
+    ASSERT_GE(entered.size(), 2u);
+    EXPECT_EQ(entered[0], "partida-acto acto=1 titulo=acto-1-titulo");
+    EXPECT_THAT(entered[1], StartsWith("combate-empieza"));
+    EXPECT_FALSE(contains(entered, "confirmar-viajar nodo=mapa-nodo-combate"));
+    const std::vector<auralith::SpokenLine> lines = app->speech.spoken_lines();
+    const auto act = std::find_if(lines.begin(), lines.end(),
+                                  [](const auto& l) { return l.text.starts_with("partida-acto"); });
+    ASSERT_NE(act, lines.end());
+    ASSERT_NE(act + 1, lines.end());
+    EXPECT_TRUE(act->interrupt);
+    EXPECT_FALSE((act + 1)->interrupt);
+    EXPECT_EQ((act + 1)->frame, act->frame);
+
+    // Back on the map after the room, the act is not announced again.
+    app->pop_screen();
+    EXPECT_THAT(said(), ::testing::Not(::testing::Contains(StartsWith("partida-acto"))));
+    EXPECT_EQ(app->audio.current_music(), "musica/mapa-a1");
 }
 
 TEST_F(MapScreenTest, ANewRunHearsTheIntroductionBeforeTheAct) {

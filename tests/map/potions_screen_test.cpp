@@ -87,11 +87,21 @@ TEST_F(PotionsScreenTest, DrinkingAtFullHealthStillUsesThePotionUpAndSaves) {
     EXPECT_TRUE(saved_run()->potions.empty());
 }
 
-TEST_F(PotionsScreenTest, ThrowingAwayTheFirstMovesTheOtherUpAndSaves) {
+// The action menu of a potion that only works in a fight opens on "tirar":
+// one press there only asks, saying what is lost; the second throws it
+// away, the other potion moves up and the run is saved.
+TEST_F(PotionsScreenTest, ThrowingAwayAsksFirstThenMovesTheOtherUpAndSaves) {
     open({"fuerza", "curar"});
     press({Key::Enter});
     sounds();
     said();
+    press({Key::Enter});
+    EXPECT_THAT(sounds(), ::testing::Contains("ui/confirmar-pendiente"));
+    EXPECT_THAT(said(), ElementsAre("consumible-confirmar-tirar-mapa consumible=fuerza. confirmar-otra-vez "
+                                    "opcion=consumible-accion-tirar consumible=fuerza"));
+    EXPECT_EQ(held().potions, (std::vector<std::string>{"fuerza", "curar"}));
+    EXPECT_EQ(saved_run()->potions, (std::vector<std::string>{"fuerza", "curar"}));
+
     press({Key::Enter});
     EXPECT_THAT(sounds(), ::testing::Contains("ui/atras"));
     const Lines spoken = said();
@@ -100,6 +110,16 @@ TEST_F(PotionsScreenTest, ThrowingAwayTheFirstMovesTheOtherUpAndSaves) {
     EXPECT_THAT(spoken[1], StartsWith("consumible-etiqueta nombre=curar"));
     EXPECT_THAT(item_ids(), ElementsAre("p0", "salir"));
     EXPECT_EQ(saved_run()->potions, (std::vector<std::string>{"curar"}));
+}
+
+// Leaving the action menu forgets the request: the next "tirar" asks again.
+TEST_F(PotionsScreenTest, AThrowAskedBeforeLeavingTheActionMenuIsAskedAgain) {
+    open({"fuerza"});
+    keys({{Key::Enter}, {Key::Enter}});  // "tirar" asked once
+    press({Key::Escape});
+    keys({{Key::Enter}, {Key::Enter}});
+    EXPECT_EQ(held().potions, (std::vector<std::string>{"fuerza"}));
+    EXPECT_THAT(said().back(), StartsWith("consumible-confirmar-tirar-mapa"));
 }
 
 TEST_F(PotionsScreenTest, CtrlArrowsReadTheFocusedPotionsDetails) {

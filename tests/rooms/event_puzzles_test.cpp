@@ -65,13 +65,15 @@ TEST_F(EventPuzzleTest, TheLiftRingsOncePerFloorAndSpeaksWhenTheRideEnds) {
         hear(c.voice - 0.01);
         EXPECT_THAT(said(), IsEmpty());
         hear(0.02);
+        // Said once: the voice line is the focused item, read with its place.
         const Lines voice = said();
-        ASSERT_EQ(voice.size(), 2u);
+        ASSERT_EQ(voice.size(), 1u);
         EXPECT_THAT(voice[0], StartsWith("evento-ascensor-voz"));
-        EXPECT_EQ(s.transcript.back(), voice[0]);
+        EXPECT_THAT(voice[0], StartsWith(s.transcript.back()));
+        EXPECT_NE(voice[0], s.transcript.back());
         idle(0.0f);  // the frame after the wait handles no key
         press({Key::ControlLeft, Key::ArrowUp});
-        EXPECT_EQ(last_said(), voice[0]) << "the review stands right after the voice line";
+        EXPECT_EQ(last_said(), s.transcript.back()) << "the review stands right after the voice line";
     }
 }
 
@@ -125,6 +127,37 @@ TEST_F(EventPuzzleTest, TheBusAsksAtEveryEntryAndOnlyLetsThePlayerOffAtTheLast) 
     activate(s.menu, "si");
     ASSERT_TRUE(s.follow_up);
     EXPECT_THAT(s.follow_up->key, ::testing::EndsWith("-acierto")) << "the third entry is the second stop";
+}
+
+// With the text transcript on, the lines a listening puzzle adds are where
+// the review stands: Ctrl+ArrowUp says the first of them, not the title.
+TEST_F(EventPuzzleTest, TheReviewStandsOnThePuzzlesFirstLine) {
+    open(naipora::Run::create(3, Region::Espana, 0),
+         "evento-latas-texto-2 = dos\nevento-latas-texto-3 = tres\n"
+         "evento-latas-texto-4 = cuatro\nevento-latas-texto-5 = cinco\n");
+    set_option("acertijos-texto", true);
+    EventScreen& cans = event_screen("latas", [](EventState& v) { v.cans = {2, 0, 1}; });
+    for (int i = 0; i < 5; ++i) press({Key::ArrowDown});
+    ASSERT_TRUE(cans.intro_played);
+    hear(8.0);
+    idle(0.0f);
+    press({Key::ControlLeft, Key::ArrowUp});
+    EXPECT_EQ(last_said(), "acertijo-lata-pegajoso n=1");
+    press({Key::ControlLeft, Key::ArrowDown});
+    EXPECT_EQ(last_said(), "acertijo-lata-liquido n=2");
+
+    EventScreen& bus = event_screen("autobus", [](EventState& v) {
+        v.route = {1, 0, 1};
+        v.stop_number = 2;
+    });
+    activate(bus.menu, "o-contar");
+    hear(3.6);
+    idle();
+    activate(bus.menu, "no");
+    hear(3.6);
+    idle();
+    press({Key::ControlLeft, Key::ArrowUp});
+    EXPECT_EQ(last_said(), "acertijo-semaforo n=2");
 }
 
 TEST_F(EventPuzzleTest, APuzzleWithFiveItemsOrFewerNeverPresentsItself) {

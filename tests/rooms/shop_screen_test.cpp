@@ -38,6 +38,7 @@ protected:
     }
 };
 
+// The gold is said once: by the gold line the menu opens on, after the fee.
 TEST_F(ShopTest, EntrySaysTheFeeBetweenTheGreetingAndTheGold) {
     naipora::Run run = naipora::Run::create(2, Region::Latam, 0);
     run.relics.push_back({"tarjeta-transporte", 0});
@@ -46,7 +47,7 @@ TEST_F(ShopTest, EntrySaysTheFeeBetweenTheGreetingAndTheGold) {
     const ShopStock generated = ShopStock::generate(held());
     ASSERT_EQ(generated.entry_fee, 5);
     ShopScreen& s = enter(std::make_unique<ShopScreen>(generated));
-    EXPECT_THAT(said(), ElementsAre("tienda-titulo. tienda-saludo-1. evento-pierdes-oro oro=5. tienda-tu-oro oro=94",
+    EXPECT_THAT(said(), ElementsAre("tienda-titulo. tienda-saludo-1. evento-pierdes-oro oro=5",
                                     StartsWith("tienda-tu-oro oro=94")));
     EXPECT_THAT(sounds(), Contains(std::string(sounds::eventos::TIENDA_ENTRAR)));
     EXPECT_EQ(label(s, "eliminar"), "tienda-eliminar oro=100") << "one removal made earlier";

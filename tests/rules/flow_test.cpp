@@ -413,6 +413,33 @@ TEST(Choices, ExploreDiscardsOrPlaysFree) {
     }
 }
 
+// An unplayable card on top is refused when the player asks to play it: the
+// offer stays, nothing moves and nothing is logged; discarding it still works.
+TEST(Choices, ExploreRefusesToPlayAnUnplayableCard) {
+    TestRows rows;
+    Combat c = make_fight({"dummy"});
+    c.enemies[0].intent.hits = 0;
+    c.add_power("modo-exploracion", 1);
+    // Under the five cards the turn draws.
+    const auto top = put(c, "pedestal", Pile::Draw);
+    for (int i = 0; i < 5; ++i) put(c, "golpe", Pile::Draw);
+    c.actions.push_back({PhaseKind::PlayerTurnStart, 0});
+    c.run_actions();
+    ASSERT_TRUE(c.pending);
+    ASSERT_EQ(std::get<pending::Explore>(*c.pending).instance, top);
+    const PendingChoice offer = *c.pending;
+    c.events.clear();
+    c.resolve_card_choice({top});
+    EXPECT_EQ(c.pending, offer);
+    EXPECT_EQ(c.outcome, Outcome::Waiting);
+    EXPECT_EQ(c.draw_pile.back().instance, top);
+    EXPECT_TRUE(c.events.empty());
+    c.resolve_card_choice({});
+    EXPECT_FALSE(c.pending);
+    EXPECT_EQ(event_names(c).front(), "CardDiscarded");
+    EXPECT_EQ(c.discard_pile.back().instance, top);
+}
+
 TEST(Rhythm, CardAnswerPaddedAndCut) {
     TestRows rows;
     struct Case {

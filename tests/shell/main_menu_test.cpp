@@ -197,6 +197,8 @@ TEST_F(MainMenuTest, APracticeFightWonOrLostLeavesTheDocumentAlone) {
             ASSERT_EQ(top_name(), "pause");
             dynamic_cast<auralith::MenuScreen&>(*app->screens.back()).menu.cursor = 3;  // "quit"
             press({Key::Enter});
+            ASSERT_EQ(top_name(), "pause") << "asked first: nothing is lost, but asked";
+            press({Key::Enter});
         }
         idle();
         ASSERT_EQ(top_name(), "menu");

@@ -44,9 +44,11 @@ protected:
         app->tick(1.0f / 60.0f);
         app->input.key_up(Key::Enter);
     }
-    // Back to the main menu, which drops the run.
+    // Back to the main menu, which drops the run; the saved copy goes too,
+    // so the next start replaces nothing.
     void leave_map() {
         app->pop_screen();
+        ASSERT_TRUE(app->storage.remove(run::KEY_RUN));
         idle();
     }
 };
@@ -98,6 +100,36 @@ TEST_F(NewRunScreenTest, EmpezarStartsTheRunAndHandsOverToTheMapIntroductionFirs
         EXPECT_TRUE(run::has_saved_run(*app));
         leave_map();
     }
+}
+
+// A new run replaces the saved one: the first "empezar" says so and asks
+// for a second; another item in between asks again.
+TEST_F(NewRunScreenTest, OverASavedRunEmpezarAsksTwice) {
+    start_at(open(), 0);
+    const std::uint64_t saved_seed = app->state<naipora::Run>().seed;
+    app->pop_screen();
+    idle();
+    ASSERT_TRUE(run::has_saved_run(*app));
+    const auto saved = [&] { return app->storage.find(run::KEY_RUN)->dump(); };
+    const std::string before = saved();
+
+    screens::NewRunScreen& screen = open();
+    said();
+    start_at(screen, 0);
+    EXPECT_EQ(top_name(), "nueva-partida");
+    EXPECT_THAT(sounds(), ::testing::Contains("ui/confirmar-pendiente"));
+    EXPECT_EQ(said(), (Lines{"confirmar-nueva-partida. confirmar-otra-vez opcion=menu-empezar"}));
+    EXPECT_EQ(saved(), before);
+
+    screen.menu.cursor = 0;
+    press({Key::Enter});  // "nivel"
+    start_at(screen, 0);
+    EXPECT_EQ(top_name(), "nueva-partida") << "another item activated in between asks again";
+    idle();
+    start_at(screen, 0);
+    EXPECT_EQ(top_name(), "mapa");
+    EXPECT_NE(app->state<naipora::Run>().seed, saved_seed);
+    EXPECT_NE(saved(), before);
 }
 
 TEST_F(NewRunScreenTest, OneClockAtTwoFrameCountsGivesTwoSeeds) {

@@ -68,6 +68,11 @@ pausa-continuar = Continuar
 pausa-opciones = Opciones
 pausa-ayuda = Ayuda
 pausa-abandonar = Abandonar
+pausa-abandonar-tooltip = Termina la partida entera, que cuenta como perdida. Pide confirmación.
+pausa-abandonar-practica = Abandonar
+pausa-abandonar-practica-tooltip = Deja el combate de práctica y vuelve al menú principal. No pierdes nada.
+confirmar-abandonar-combate = ¿Abandonar? Se pierde la partida entera, no solo este combate, y cuenta como perdida. Para guardar y salir, termina el combate y usa la pausa del mapa.
+confirmar-abandonar-practica = ¿Dejar el combate de práctica? No pierdes nada.
 
 ## Ayuda del combate
 
@@ -89,7 +94,7 @@ ayuda-combate-14 = Control más flecha izquierda o derecha cambia de panel de re
 ayuda-combate-15 = Al elegir cartas, Intro marca o desmarca cada una y Hecho confirma. En un examen, elige la respuesta con Intro.
 ayuda-combate-16 = En un ataque de ritmo suenan dos toques de cuenta y luego un toque de bastón por golpe. Pulsa Espacio justo en cada toque para bloquear el golpe.
 ayuda-combate-17 = Al terminar el combate, Intro o Espacio para continuar.
-ayuda-combate-18 = F1 abre esta ayuda. Escape abre la pausa: continuar, opciones, ayuda o abandonar el combate.
+ayuda-combate-18 = F1 abre esta ayuda. Escape abre la pausa: continuar, opciones, ayuda o abandonar. Abandonar termina la partida entera como perdida y pide confirmación; para guardar y salir, usa la pausa del mapa.
 
 ## Ayuda al elegir objetivo
 

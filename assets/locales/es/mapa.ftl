@@ -74,6 +74,7 @@ mapa-viajas = En marcha: { $tipo }.
 ## Introducción de una partida nueva
 
 menu-nueva-partida = Nueva partida
+confirmar-nueva-partida = Ya tienes una partida guardada. Si empiezas una nueva, la guardada se pierde.
 intro-1 = Insectavia es una ciudad llena de bichos con prisa, pantallas que no callan y aceras con sorpresa.
 intro-2 = Tú eres Zumbillo. Llevas tu bastón, tu termo de café y un mazo de cartas para abrirte paso.
 intro-3 = Cada acto es un mapa de doce pisos. Sube sala a sala, entre combates, eventos, tiendas, descansos y tesoros, hasta llegar al jefe.
@@ -92,6 +93,7 @@ consumibles-vacio = { $huecos ->
 consumible-accion-usar = Usar { $consumible }
 consumible-accion-tirar = Tirar { $consumible }
 consumible-accion-volver = Volver a la lista
+consumible-confirmar-tirar-mapa = ¿Tirar { $consumible }? Lo pierdes para siempre.
 consumible-curado = { $vida ->
     [0] Ya tenías la vida al máximo.
    *[other] Recuperas { $vida } de vida.

@@ -182,3 +182,8 @@ settings-anuncio-energia = Anunciar la energía
 settings-anuncio-energia-tooltip = Tu energía al empezar cada turno. { -anuncio-apagado }
 settings-anuncio-frases = Frases de los enemigos
 settings-anuncio-frases-tooltip = Lo que dicen los enemigos al actuar. { -anuncio-apagado }
+
+## Lo que se pierde con una sola tecla se pide dos veces: lo que se pierde,
+## y después esto, con el nombre de la opción.
+
+confirmar-otra-vez = Pulsa { $opcion } otra vez para confirmarlo.

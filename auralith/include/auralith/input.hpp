@@ -89,7 +89,10 @@ struct RumbleState {
 
 namespace input {
 class PadLibrary;  // SDL's game-controller layer behind a small interface
-}
+// Updates after a focus gain in which a key going down is one held from
+// before: a quarter of a second at 60 frames a second.
+inline constexpr std::uint8_t focus_settle_frames = 15;
+}  // namespace input
 
 class Input {
 public:
@@ -106,6 +109,12 @@ public:
     // phase: 0 started, 1 moved, 2 ended, 3 cancelled; position in window pixels.
     void touch(std::uint64_t id, std::uint8_t phase, float x, float y);
     void focus_lost();
+    // The window has the keyboard focus (again). A key found down then was
+    // down before the player could hear anything: it goes to `stale` and acts
+    // only once released and pressed again. The window shell reports such
+    // keys as pressed just before the focus or a few frames after it, so a
+    // key going down within `input::focus_settle_frames` updates counts too.
+    void focus_gained();
     // Game-controller events of the window's SDL queue (device added or
     // removed, buttons, axes); other events are ignored.
     void handle_sdl_event(const SDL_Event& event);
@@ -146,6 +155,7 @@ public:
     KeySet pressed;   // first pressed since the last end of frame
     KeySet repeated;  // auto-repeated since the last end of frame
     KeySet released;  // released since the last end of frame
+    KeySet stale;     // down since before the focus came; ignored until released
     std::array<std::optional<Instant>, key_count> press_instants{};
     Instant frame_start;
     std::string typed;  // control characters removed
@@ -198,6 +208,8 @@ private:
     enum class BindingUse : std::uint8_t { Held, KeysHeld, NavLevel, Fresh };
     bool binding_active(Action action, BindingUse use) const;
     double seconds_since_creation() const;
+    // Turns `key` into a stale one: no longer held, pressed or repeated.
+    void make_stale(Key key);
     float stick_value(StickAxis axis) const;
     float trigger_value(Action action) const;
     void update_movement();
@@ -213,6 +225,7 @@ private:
     Instant created_;
     std::optional<Instant> first_key_log_;
     std::unique_ptr<input::PadLibrary> pads_;  // absent when the library failed to start
+    std::uint8_t focus_settle_frames_ = 0;     // updates left in which a new key is stale
 };
 
 }  // namespace auralith

@@ -245,6 +245,7 @@ void App::tick(float frame_time) {
     dt = d;
     time += static_cast<double>(d);
     frame += 1;
+    speech.begin_frame(frame, time);
 
     // Recording.
     if (recorder) recorder->capture(input, dt);

@@ -43,6 +43,7 @@ public:
                     exit = true;
                 } else if constexpr (std::is_same_v<T, ShellEvent::Focus>) {
                     app_.focused = e.gained;
+                    if (e.gained) app_.input.focus_gained();
                     if (!e.gained) {
                         // Keys are released before the screen hears of it.
                         app_.input.focus_lost();

@@ -48,6 +48,12 @@ void Input::key_down(Key key, bool repeat) {
         if (held.contains(key)) repeated.insert(key);
         return;
     }
+    if (stale.contains(key)) return;
+    if (focus_settle_frames_ > 0) {
+        stale.insert(key);
+        logger()->debug("key: {} down from before the focus", key_name(key));
+        return;
+    }
     if (held.contains(key)) return;
     held.insert(key);
     pressed.insert(key);
@@ -63,6 +69,10 @@ void Input::key_down(Key key, bool repeat) {
 
 void Input::key_up(Key key) {
     if (replay) replay->emplace_back(std::in_place_type<ReplayUp>, ReplayUp{key});
+    if (stale.contains(key)) {
+        stale.erase(key);
+        return;
+    }
     if (!held.contains(key)) return;
     held.erase(key);
     released.insert(key);
@@ -92,6 +102,7 @@ double Input::seconds_since_creation() const {
 
 void Input::update() {
     frame_start = clock_();
+    if (focus_settle_frames_ > 0) --focus_settle_frames_;
 
     // Keys pressed for last frame's gestures.
     for (std::size_t i = 0; i < to_release.size(); ++i) key_up(to_release[i]);
@@ -149,7 +160,24 @@ void Input::consume_frame_input() {
     nav.clear();
 }
 
+void Input::focus_gained() {
+    // The window shell reports the keys held at the focus some frames after
+    // the focus itself, or just before it.
+    focus_settle_frames_ = input::focus_settle_frames;
+    for (const Key key : held.keys()) make_stale(key);
+}
+
+void Input::make_stale(Key key) {
+    stale.insert(key);
+    held.erase(key);
+    pressed.erase(key);
+    repeated.erase(key);
+    press_instants[static_cast<std::size_t>(key)].reset();
+}
+
 void Input::focus_lost() {
+    focus_settle_frames_ = 0;
+    stale.clear();
     stop_rumble();
     pad_pressed.fill(false);
     pad_released.fill(false);

@@ -140,8 +140,8 @@ void Input::update_nav() {
     // released and pressed again within one slow frame, so the level never
     // fell: that is a second press, not a key held on.
     const NavLevels& before = nav_levels;
-    const auto edge = [this](bool level, bool was, Action action) {
-        return level && (!was || binding_active(action, BindingUse::Fresh));
+    const auto edge = [this](bool is, bool was, Action action) {
+        return is && (!was || binding_active(action, BindingUse::Fresh));
     };
     nav.up = edge(now.up, before.up, Action::MenuUp);
     nav.down = edge(now.down, before.down, Action::MenuDown);

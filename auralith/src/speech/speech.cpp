@@ -34,7 +34,11 @@ struct Speech::Shared {
     speech::Sender<SpeechCommand> commands;
     std::atomic<bool> enabled{true};
     mutable std::mutex spoken_mutex;
-    std::vector<std::string> spoken;
+    std::vector<SpokenLine> spoken;
+    // Main thread only: the frame under way and whether it has spoken.
+    std::uint64_t frame = 0;
+    double time = 0.0;
+    bool frame_spoke = false;
     std::shared_ptr<speech::BackendNameCell> backend_name = std::make_shared<speech::BackendNameCell>();
     std::atomic<std::uint64_t> interrupt_count{0};
     bool record_history = false;
@@ -107,13 +111,23 @@ void Speech::speak(std::string text, bool interrupt) {
     speech::trim_white_space(text);
     if (text.empty()) return;
     if (interrupt) shared_->interrupt_count.fetch_add(1, std::memory_order_relaxed);
+    // What this frame has said has not been heard yet: it is never cut by
+    // another line of the same frame.
+    const bool cuts = interrupt && !shared_->frame_spoke;
+    shared_->frame_spoke = true;
     if (shared_->record_history) {
         std::lock_guard lock(shared_->spoken_mutex);
-        shared_->spoken.push_back(text);
+        shared_->spoken.push_back(SpokenLine{text, cuts, shared_->frame, shared_->time});
     }
     if (shared_->enabled.load(std::memory_order_relaxed)) {
-        shared_->commands.send(SpeechCommand{SpeechCommand::Speak{std::move(text), interrupt}});
+        shared_->commands.send(SpeechCommand{SpeechCommand::Speak{std::move(text), cuts}});
     }
+}
+
+void Speech::begin_frame(std::uint64_t frame, double time) {
+    shared_->frame = frame;
+    shared_->time = time;
+    shared_->frame_spoke = false;
 }
 
 void Speech::set_language(std::string language) {
@@ -125,6 +139,14 @@ void Speech::refresh() { shared_->commands.send(SpeechCommand{SpeechCommand::Ref
 void Speech::send(SpeechCommand command) const { shared_->commands.send(std::move(command)); }
 
 std::vector<std::string> Speech::history() const {
+    std::lock_guard lock(shared_->spoken_mutex);
+    std::vector<std::string> texts;
+    texts.reserve(shared_->spoken.size());
+    for (const SpokenLine& line : shared_->spoken) texts.push_back(line.text);
+    return texts;
+}
+
+std::vector<SpokenLine> Speech::spoken_lines() const {
     std::lock_guard lock(shared_->spoken_mutex);
     return shared_->spoken;
 }

@@ -123,6 +123,24 @@ TEST_F(LoopTest, FocusIsTrackedAndGainingItDoesNothingElse) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "focus_lost first"), 1);
 }
 
+// Enter held from the launcher reaches the window a little after its focus:
+// the screen never sees it pressed until it has been released and pressed
+// again.
+TEST_F(LoopTest, AKeyHeldWhenTheFocusComesDoesNotAct) {
+    std::vector<std::uint64_t> enter_frames;
+    auto app = make();
+    first->next = [&](App& a) {
+        if (a.input.just_pressed(Key::Enter) || a.input.nav.confirm) enter_frames.push_back(a.frame);
+        return a.frame == 23 ? Transition{Transition::Quit{}} : Transition{};
+    };
+    shell.at(start() + kPeriod + milliseconds(1), ShellEvent::Focus{true});
+    shell.at(start() + 3 * kPeriod + milliseconds(1), ShellEvent::KeyDown{Key::Enter, false});
+    shell.at(start() + 20 * kPeriod + milliseconds(1), ShellEvent::KeyUp{Key::Enter});
+    shell.at(start() + 21 * kPeriod + milliseconds(1), ShellEvent::KeyDown{Key::Enter, false});
+    run(std::move(app));
+    EXPECT_EQ(enter_frames, (std::vector<std::uint64_t>{22}));
+}
+
 TEST_F(LoopTest, InputEventsReachTheInputStateBeforeTheTick) {
     bool seen = false;
     std::string typed;

@@ -82,6 +82,7 @@ TEST(SpeechTest, FileBackendWritesOneEscapedLinePerCallInOrder) {
         speech.set_enabled(false);
         speech.speak("callado", true);
         speech.set_enabled(true);
+        speech.begin_frame(1, 0.0);  // a later frame: its first interrupt cuts
         speech.speak("fin", true);
         Speech copy = speech;  // only the last handle stops the worker
     }
@@ -89,6 +90,44 @@ TEST(SpeechTest, FileBackendWritesOneEscapedLinePerCallInOrder) {
               "speak\t1\tHola, Zumbillo.\n"
               "speak\t0\ttab\\there\\nline \\\\ back\\rend\n"
               "speak\t1\tfin\n");
+}
+
+// A line nobody has heard yet is not cut by another of its own frame: the
+// later interrupting text queues behind it, still counted as an interrupt
+// (the menu's tooltip listens to the count); the next frame cuts again.
+TEST(SpeechTest, AnInterruptNeverCutsALineOfItsOwnFrame) {
+    const TempDir temp("speech-frame");
+    const auto path = temp.path() / "spoken.txt";
+    std::vector<auralith::SpokenLine> lines;
+    {
+        ScopedEnv env("AURALITH_SPEECH", "file:" + path.string());
+        Speech speech(true, true);
+        speech.begin_frame(1, 0.5);
+        speech.speak("Partida guardada.", true);
+        speech.speak("Menú principal", true);
+        speech.speak("Continuar", false);
+        speech.begin_frame(2, 0.75);
+        speech.speak("en cola", false);
+        speech.speak("tarde", true);
+        speech.begin_frame(3, 1.0);
+        speech.speak("corta", true);
+        EXPECT_EQ(speech.interrupt_count(), 4u);
+        lines = speech.spoken_lines();
+    }
+    EXPECT_EQ(read_file(path),
+              "speak\t1\tPartida guardada.\n"
+              "speak\t0\tMenú principal\n"
+              "speak\t0\tContinuar\n"
+              "speak\t0\ten cola\n"
+              "speak\t0\ttarde\n"
+              "speak\t1\tcorta\n");
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[1].text, "Menú principal");
+    EXPECT_FALSE(lines[1].interrupt);
+    EXPECT_EQ(lines[1].frame, 1u);
+    EXPECT_EQ(lines[4].time, 0.75);
+    EXPECT_TRUE(lines[5].interrupt);
+    EXPECT_EQ(lines[5].frame, 3u);
 }
 
 TEST(SpeechTest, BackendNameFollowsTheWorker) {

@@ -152,7 +152,7 @@ void CombatScreen::on_resume(App& app) {
     }
     if (!combat) return;
     music.update(app, *combat);
-    speak_and_remember(app, focus_text(app));
+    speak_and_remember(app, resume_text(app));
 }
 
 Transition CombatScreen::finish(App& app) {
@@ -341,8 +341,18 @@ void CombatScreen::resolve_card_choice(App& app, std::vector<std::uint32_t> chos
     mode = combat_mode::Normal{};
     Combat& c = fight();
     const std::optional<PendingChoice> before = c.pending;
+    const bool play_explored = !chosen.empty() && before && std::holds_alternative<pending::Explore>(*before);
     c.resolve_card_choice(std::move(chosen));
-    if (before && c.pending == before) speak_and_remember(app, app.i18n.tr("combate-elige-faltan"));
+    if (before && c.pending == before) {
+        if (play_explored) {
+            // The rules refuse an explored card that cannot be played.
+            const CombatCard* card = c.find_card(std::get<pending::Explore>(*before).instance);
+            const std::string name = card ? text::spoken_card_name(app.i18n, *card, options.region) : std::string();
+            refuse(app, text::tr(app.i18n, "error-injugable", {{"carta", name}}));
+        } else {
+            speak_and_remember(app, app.i18n.tr("combate-elige-faltan"));
+        }
+    }
     after_action(app);
 }
 
@@ -364,7 +374,27 @@ Transition CombatScreen::update_over(App& app) {
 }
 
 void CombatScreen::after_action(App& app) {
-    if (!drain_events(app)) advance(app);
+    if (!drain_events(app)) settle(app, false);
+}
+
+void CombatScreen::settle(App& app, bool after_paced_run) {
+    setups_queue = after_paced_run;
+    advance(app);
+    setups_queue = false;
+    // A play leaves another card under the focus, a turn a new hand: the
+    // player hears what Enter would now act on.
+    if (std::holds_alternative<combat_mode::Normal>(mode) && fight().outcome == Outcome::Running)
+        app.speech.speak(focus_text(app), false);
+}
+
+void CombatScreen::speak_setup(App& app, const std::string& text) {
+    if (!setups_queue) {
+        speak_and_remember(app, text);
+        return;
+    }
+    if (text::is_blank(text)) return;
+    last_text = text;
+    app.speech.speak(text, false);
 }
 
 // ---- mode decision ---------------------------------------------------------------
@@ -411,6 +441,7 @@ void CombatScreen::open_card_choice(App& app, const PendingChoice& choice) {
     }
     auralith::Menu menu(title, std::move(items));
     menu.announce_roles = false;
+    menu.queue_announcement = setups_queue;
     mode = combat_mode::CardChoice{std::move(menu), *pick.candidates, {}, pick.max, explore != nullptr};
     std::get<combat_mode::CardChoice>(mode).menu.announce(app);
 }
@@ -431,6 +462,7 @@ void CombatScreen::open_question(App& app, const pending::Question& question) {
     if (!asked.empty()) title += ' ' + asked;
     auralith::Menu menu(std::move(title), std::move(items));
     menu.announce_roles = false;
+    menu.queue_announcement = setups_queue;
     play_on(app, sounds::enemigos::EXPERTO_EXAMEN, "sfx");
     mode = combat_mode::Question{std::move(menu)};
     std::get<combat_mode::Question>(mode).menu.announce(app);

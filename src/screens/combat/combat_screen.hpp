@@ -255,6 +255,7 @@ public:
     bool end_turn_pending = false;
     bool abandoned = false;
     bool started = false;  // the creator started the fight
+    std::size_t pressed_blocks = 0;  // perfect blocks the last rhythm move's presses sounded
 
 private:
     CombatScreen() = default;
@@ -272,6 +273,17 @@ private:
     auralith::Transition update_over(auralith::App& app);
     void resolve_card_choice(auralith::App& app, std::vector<std::uint32_t> chosen);
     void after_action(auralith::App& app);
+    // The mode decision after an action or a paced run; back in the normal
+    // mode, the focused entry is spoken, queued behind what was just said.
+    // After a paced run, whose lines may still be spoken, set-ups queue too.
+    void settle(auralith::App& app, bool after_paced_run);
+    // A set-up's own line: kept for Ctrl+L, interrupting unless set-ups queue.
+    void speak_setup(auralith::App& app, const std::string& text);
+    // "objetivo-elige" for `name`, then the enemy under the target cursor.
+    std::string target_prompt(auralith::App& app, const std::string& name, std::uint64_t cursor) const;
+    // What to say when the screen is on top again: the open target choice's
+    // prompt, else the focused entry.
+    std::string resume_text(auralith::App& app) const;
     void move_row(auralith::App& app, int direction);
     void move_in_row(auralith::App& app, auralith::Key key);
     // The error sound, then the refusal spoken and kept.
@@ -280,6 +292,8 @@ private:
     void open_question(auralith::App& app, const pending::Question& question);
     void start_rhythm(auralith::App& app, const pending::Rhythm& rhythm);
     void set_rhythm_stems(bool ducked);
+
+    bool setups_queue = false;  // set while settling after a paced run
 };
 
 }  // namespace naipora::screens

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "announce/announcer.hpp"
+#include "announce/sounds.hpp"
 #include "screens/combat/combat_screen.hpp"
 #include "screens/combat/screen_helpers.hpp"
 #include "sounds/sound_names.hpp"
@@ -72,6 +73,7 @@ bool CombatScreen::drain_events(App& app) {
     std::vector<CombatEvent> events = std::exchange(fight().events, {});
     if (events.empty()) return false;
     std::vector<announce::Announcement> list = announcements_for_events(app, events);
+    announce::drop_pressed_block_cues(list, std::exchange(pressed_blocks, 0));
     // A batch that announces nothing has nothing to pace: it is delivered at
     // once, so the mode decision still follows.
     if (list.empty() || std::none_of(events.begin(), events.end(), is_paced)) {
@@ -108,7 +110,7 @@ bool CombatScreen::pump_paced(App& app) {
         paced_next = due + paced_gap(characters, has_sound, pace);
     }
     pacing = false;
-    advance(app);
+    settle(app, true);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "screens/menus/keys.hpp"
+
 namespace naipora::screens {
 
 namespace {
@@ -47,6 +49,12 @@ constexpr std::array kCombatScreenKeys = {
     MessageKey{"pausa-opciones"},
     MessageKey{"pausa-ayuda"},
     MessageKey{"pausa-abandonar"},
+    MessageKey{"pausa-abandonar-tooltip"},
+    MessageKey{"pausa-abandonar-practica"},
+    MessageKey{"pausa-abandonar-practica-tooltip"},
+    MessageKey{"confirmar-abandonar-combate"},
+    MessageKey{"confirmar-abandonar-practica"},
+    menu::press_again_key,
     // The help of the fight and of the target choice, line by line.
     MessageKey{"ayuda-combate-titulo"},
     MessageKey{"ayuda-combate-1"},

@@ -5,6 +5,7 @@
 // press on the beat count late.
 #include <auralith/app.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "announce/sounds.hpp"
@@ -106,7 +107,7 @@ void CombatScreen::start_rhythm(App& app, const pending::Rhythm& rhythm) {
     } else {
         warning = text::tr(app.i18n, "ritmo-aviso-carta", {{"golpes", rhythm.hits}});
     }
-    speak_and_remember(app, warning);
+    speak_setup(app, warning);
 
     play_at(app, sounds::combate::BASTON_TOC_CUENTA, pan, t0);
     play_at(app, sounds::combate::BASTON_TOC_CUENTA, pan, t0 + beat);
@@ -144,6 +145,8 @@ void CombatScreen::update_rhythm(App& app) {
     std::vector<std::uint8_t> values;
     values.reserve(move.results.size());
     for (const RhythmHitInput r : move.results) values.push_back(static_cast<std::uint8_t>(r));
+    pressed_blocks =
+        static_cast<std::size_t>(std::count(move.results.begin(), move.results.end(), RhythmHitInput::Blocked));
     mode = combat_mode::Normal{};
     set_rhythm_stems(false);
     fight().resolve_rhythm(std::move(values));

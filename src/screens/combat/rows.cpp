@@ -99,6 +99,25 @@ std::string CombatScreen::target_text(App& app, std::uint64_t living_index) cons
                      {"intencion", text::intent_description(app.i18n, c, index)}});
 }
 
+std::string CombatScreen::target_prompt(App& app, const std::string& name, std::uint64_t cursor) const {
+    return text::tr(app.i18n, "objetivo-elige", {{"carta", name}}) + ' ' + target_text(app, cursor);
+}
+
+std::string CombatScreen::resume_text(App& app) const {
+    const Combat& c = fight();
+    if (const auto* card = std::get_if<combat_mode::CardTarget>(&mode)) {
+        const CombatCard* in_hand = card_in(c.hand, card->instance);
+        const std::string name = in_hand ? text::spoken_card_name(app.i18n, *in_hand, options.region) : std::string();
+        return target_prompt(app, name, card->cursor);
+    }
+    if (const auto* potion = std::get_if<combat_mode::PotionTarget>(&mode)) {
+        const std::string_view id =
+            potion->slot < c.potions.size() ? c.potions[static_cast<std::size_t>(potion->slot)] : std::string_view();
+        return target_prompt(app, text::potion_name(app.i18n, id), potion->cursor);
+    }
+    return focus_text(app);
+}
+
 std::string CombatScreen::focus_text(App& app) const {
     switch (row) {
         case CombatRow::Hand: return focused_card_text(app);
@@ -217,9 +236,7 @@ void CombatScreen::play_focused_card(App& app) {
         return;
     }
     mode = combat_mode::CardTarget{0, card.instance};
-    speak_and_remember(app, text::tr(app.i18n, "objetivo-elige",
-                                     {{"carta", text::spoken_card_name(app.i18n, card, options.region)}}) +
-                                ' ' + target_text(app, 0));
+    speak_and_remember(app, target_prompt(app, text::spoken_card_name(app.i18n, card, options.region), 0));
 }
 
 void CombatScreen::play_card(App& app, std::uint32_t instance, std::optional<std::size_t> target) {
@@ -247,8 +264,7 @@ void CombatScreen::use_focused_potion(App& app) {
             return;
         }
         mode = combat_mode::PotionTarget{potion_cursor, 0};
-        speak_and_remember(app, text::tr(app.i18n, "objetivo-elige", {{"carta", text::potion_name(app.i18n, id)}}) +
-                                    ' ' + target_text(app, 0));
+        speak_and_remember(app, target_prompt(app, text::potion_name(app.i18n, id), 0));
         return;
     }
     use_potion(app, potion_cursor, std::nullopt);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "screens/menus/keys.hpp"
 #include "sounds/sound_names.hpp"
 
 namespace naipora::screens {
@@ -44,10 +45,10 @@ constexpr std::array kMapScreenKeys = {
     camino, titulo, resumen, resumen_tipo, resumen_tipo_fijo,
     // Potions.
     consumibles_titulo, consumibles_vacio, menu_volver, accion_usar, accion_tirar, accion_volver, curado,
-    solo_combate, tirado,
+    solo_combate, tirado, confirmar_tirar, menu::press_again_key,
     // The pause menu.
-    pausa_titulo, pausa_continuar, pausa_opciones, pausa_ayuda, pausa_salir_menu, pausa_abandonar, pausa_guardado,
-    pausa_guardado_error, confirmar_abandonar,
+    pausa_titulo, pausa_continuar, pausa_opciones, pausa_ayuda, pausa_salir_menu, pausa_abandonar,
+    pausa_abandonar_tooltip, pausa_guardado, pausa_guardado_error, confirmar_abandonar,
 };
 
 }  // namespace

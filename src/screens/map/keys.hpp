@@ -80,6 +80,7 @@ inline constexpr MessageKey accion_volver{"consumible-accion-volver"};
 inline constexpr MessageKey curado{"consumible-curado", {"vida"}};
 inline constexpr MessageKey solo_combate{"consumible-solo-combate"};
 inline constexpr MessageKey tirado{"consumible-tirado", {"consumible"}};
+inline constexpr MessageKey confirmar_tirar{"consumible-confirmar-tirar-mapa", {"consumible"}};
 
 // The map's pause menu.
 inline constexpr MessageKey pausa_titulo{"pausa-titulo"};
@@ -88,6 +89,7 @@ inline constexpr MessageKey pausa_opciones{"pausa-opciones"};
 inline constexpr MessageKey pausa_ayuda{"pausa-ayuda"};
 inline constexpr MessageKey pausa_salir_menu{"pausa-salir-menu"};
 inline constexpr MessageKey pausa_abandonar{"pausa-abandonar"};
+inline constexpr MessageKey pausa_abandonar_tooltip{"pausa-abandonar-tooltip"};
 inline constexpr MessageKey pausa_guardado{"pausa-guardado"};
 inline constexpr MessageKey pausa_guardado_error{"pausa-guardado-error"};
 inline constexpr MessageKey confirmar_abandonar{"confirmar-abandonar"};

@@ -80,7 +80,12 @@ void MapScreen::on_enter(App& app) {
     if (usable_run(app) == nullptr) return;
     reset_focus(app);
     // A new run hears its introduction first; the act comes when it closes.
-    if (intro_pending) return;
+    // A run continued inside a room hears that room next, not the map.
+    if (intro_pending || pending_travel) return;
+    announce_arrival(app);
+}
+
+void MapScreen::announce_arrival(App& app) {
     announce_act(app);
     app.speech.speak(status_line(app), false);
     if (focus) app.speech.speak(node_description(app, *focus), false);
@@ -112,7 +117,13 @@ Transition MapScreen::update(App& app) {
     if (pending_travel) {
         const std::uint64_t node = *pending_travel;
         pending_travel.reset();
-        if (auto room = run::travel_to(app, node)) return Transition::push(std::move(room));
+        if (auto room = run::travel_to(app, node)) {
+            // Only the act, which the room's entry follows in this same frame.
+            announced_act = app.state<Run>().act;
+            app.speech.speak(act_line(app), true);
+            return Transition::push(std::move(room));
+        }
+        announce_arrival(app);
     }
     if (intro_pending) {
         intro_pending = false;
@@ -340,13 +351,18 @@ Transition MapScreen::travel(App& app) {
     return Transition::push(std::move(room));
 }
 
+std::string MapScreen::act_line(const App& app) {
+    const auto& i18n = app.i18n;
+    const std::uint8_t act = app.state<Run>().act;
+    return text::tr(i18n, map_key::partida_acto.key, {{"acto", act}, {"titulo", i18n.tr(map_key::act_title_key(act))}});
+}
+
 void MapScreen::announce_act(App& app) {
     const auto& i18n = app.i18n;
     const std::uint8_t act = app.state<Run>().act;
     announced_act = act;
     std::vector<std::string> lines;
-    lines.push_back(text::tr(i18n, map_key::partida_acto.key,
-                             {{"acto", act}, {"titulo", i18n.tr(map_key::act_title_key(act))}}));
+    lines.push_back(act_line(app));
     for (int i = 1; i <= map_key::ACT_ENTRANCE_LINES_MAX; ++i) {
         const std::string key = map_key::act_entrance_key(act, i);
         if (!i18n.has(key)) break;

@@ -39,7 +39,9 @@ public:
     // A new run: the introduction is read before the act is announced.
     static std::unique_ptr<MapScreen> for_new_run();
     // A continued run; `open_node` is the node whose room was open when the
-    // run was saved, entered again on the first update without asking.
+    // run was saved, entered again on the first update without asking. Such
+    // a map says nothing on entry but the act's line, and that only with
+    // the room's entry queued behind it.
     static std::unique_ptr<MapScreen> for_continued_run(std::optional<std::uint64_t> open_node);
 
     std::string_view name() const override { return "mapa"; }
@@ -80,6 +82,8 @@ public:
     void step_point_of_interest(auralith::App& app, int direction);
     auralith::Transition travel(auralith::App& app);
     void announce_act(auralith::App& app);
+    // "partida-acto": the act's number and title.
+    static std::string act_line(const auralith::App& app);
     static std::unique_ptr<auralith::Screen> deck_screen(const auralith::App& app);
     static std::unique_ptr<auralith::Screen> relics_screen(const auralith::App& app);
 
@@ -102,6 +106,8 @@ private:
     // The current node's description, or where the act's road starts.
     static std::string standing_text(const auralith::App& app, const Run& run);
     void play_act_music(auralith::App& app, float fade);
+    // The act, the status line and the focused node queued.
+    void announce_arrival(auralith::App& app);
     auralith::Transition handle_ctrl_keys(auralith::App& app);
     auralith::Transition handle_plain_keys(auralith::App& app);
     void toggle_mark(auralith::App& app);

@@ -12,6 +12,7 @@
 #include "run/run.hpp"
 #include "screens/map/keys.hpp"
 #include "screens/menus/help_screen.hpp"
+#include "screens/menus/press_again.hpp"
 #include "sounds/sound_names.hpp"
 #include "text/names.hpp"
 #include "text/potions.hpp"
@@ -105,6 +106,7 @@ Transition PotionsScreen::update(App& app) {
     const auralith::MenuEvent event = menu.handle_input(app);
     switch (event.kind) {
     case auralith::MenuEvent::Kind::Back:
+        throw_request.reset();
         if (!chosen) return Transition::Pop{};
         chosen.reset();
         rebuild(app, true);
@@ -115,6 +117,7 @@ Transition PotionsScreen::update(App& app) {
 }
 
 Transition PotionsScreen::on_activated(App& app, const std::string& id) {
+    if (id != TIRAR) throw_request.reset();
     if (!chosen) {
         if (id == SALIR) {
             app.audio.play_ui(sounds::ui::ATRAS);
@@ -145,11 +148,16 @@ Transition PotionsScreen::on_activated(App& app, const std::string& id) {
         Run& run = app.state_mut<Run>();
         if (index >= run.potions.size()) return {};
         const std::string thrown = run.potions[index];
+        // A potion is gone for good once thrown: asked twice.
+        const std::string name = text::potion_name(app.i18n, thrown);
+        const std::string question = menu::press_again_question(
+            app, text::tr(app.i18n, map_key::confirmar_tirar.key, {{"consumible", name}}),
+            text::tr(app.i18n, map_key::accion_tirar.key, {{"consumible", name}}));
+        if (!menu::confirmed_by_second_press(app, throw_request, TIRAR, question)) return {};
         run.potions.erase(run.potions.begin() + static_cast<std::ptrdiff_t>(index));
         run::save_run(app);
         app.audio.play_ui(sounds::ui::ATRAS);
-        back_to_list_after(app, text::tr(app.i18n, map_key::tirado.key,
-                                         {{"consumible", text::potion_name(app.i18n, thrown)}}));
+        back_to_list_after(app, text::tr(app.i18n, map_key::tirado.key, {{"consumible", name}}));
         return {};
     }
     // "volver"

@@ -1,9 +1,10 @@
 #pragma once
 // The potion belt outside a fight, opened from the map. A list of the
 // potions carried; choosing one opens its action menu in the same screen:
-// drink it (only the potions that work outside a fight), throw it away, or
-// go back to the list. The run is saved after every change. Ctrl+ArrowUp and
-// Ctrl+ArrowDown read the focused potion's detail lines.
+// drink it (only the potions that work outside a fight), throw it away (on
+// a second activation, press_again.hpp), or go back to the list. The run is
+// saved after every change. Ctrl+ArrowUp and Ctrl+ArrowDown read the focused
+// potion's detail lines.
 //
 // Item ids: "p<i>" for the potion at index i of the belt and "salir" in the
 // list; "usar", "tirar" and "volver" in the action menu. Main thread only;
@@ -40,6 +41,7 @@ public:
     std::optional<std::size_t> chosen;  // the action menu of this belt index
     auralith::Menu menu;
     LineCursor lines;
+    std::optional<std::string> throw_request;  // "tirar" asked once
 
 private:
     // The potion whose details Ctrl+ArrowUp/Down read: the chosen one, or

@@ -30,6 +30,7 @@ constexpr std::array<HelpTopic, 7> kHelpTopics = {{
 
 constexpr std::array kFixedKeys = {
     MessageKey{"ayuda-titulo"},
+    press_again_key,
     // The sound list; its card-type labels are the card texts'.
     MessageKey{"menu-aprender-sonidos"},
     MessageKey{"aprender-turno-tuyo"},

@@ -12,6 +12,10 @@
 
 namespace naipora::menu {
 
+// The second-press confirmation's own words, shared by every menu that asks
+// twice before something is lost (press_again.hpp); listed too.
+inline constexpr MessageKey press_again_key{"confirmar-otra-vez", {"opcion"}};
+
 std::span<const MessageKey> menu_keys();
 
 }  // namespace naipora::menu

@@ -8,6 +8,7 @@
 #include "flow/run_flow.hpp"
 #include "run/run.hpp"
 #include "screens/map/map_screen.hpp"
+#include "screens/menus/press_again.hpp"
 #include "screens/menus/start_keys.hpp"
 #include "screens/rooms/room_menu.hpp"
 #include "sounds/sound_names.hpp"
@@ -24,6 +25,7 @@ namespace key = menu::start_key;
 constexpr std::uint64_t FRAME_MIX = 0x9e3779b9;
 constexpr std::uint64_t CLOCK_BEFORE_1970 = 7;
 constexpr std::string_view LEVEL = "nivel";
+constexpr std::string_view EMPEZAR = "empezar";
 
 }  // namespace
 
@@ -50,7 +52,7 @@ void NewRunScreen::on_enter(App& app) {
     level.selected = highest;
     std::vector<auralith::MenuItem> items;
     items.push_back(std::move(level));
-    items.emplace_back("empezar", app.i18n.tr(key::empezar.key));
+    items.emplace_back(std::string(EMPEZAR), app.i18n.tr(key::empezar.key));
     items.emplace_back("volver", app.i18n.tr(key::volver.key));
     menu = game_menu(app.i18n.tr(key::nueva_partida.key), std::move(items));
     menu.announce(app);
@@ -64,8 +66,17 @@ Transition NewRunScreen::update(App& app) {
     using Kind = auralith::MenuEvent::Kind;
     if (event.kind == Kind::Back) return Transition::Pop{};
     if (event.kind != Kind::Activated) return {};
+    if (event.id != EMPEZAR) start_request.reset();
     if (event.id == "volver") return Transition::Pop{};
-    if (event.id == "empezar") return start(app);
+    if (event.id == EMPEZAR) {
+        // A new run replaces the saved one: asked twice, saying so.
+        if (run::has_saved_run(app)) {
+            const std::string question = menu::press_again_question(
+                app, app.i18n.tr(key::confirmar_nueva.key), app.i18n.tr(key::empezar.key));
+            if (!menu::confirmed_by_second_press(app, start_request, EMPEZAR, question)) return {};
+        }
+        return start(app);
+    }
     return {};
 }
 

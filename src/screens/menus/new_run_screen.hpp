@@ -2,7 +2,9 @@
 // The new-run screen: the player picks the difficulty ("desesperacion") of
 // the new run among the levels the progress record has unlocked, starts the
 // run and hears the first act's map, introduction first. The levels are
-// built once per entry; the selector starts on the highest.
+// built once per entry; the selector starts on the highest. Over a saved
+// run, "empezar" says that run would be lost and starts only on a second
+// activation (press_again.hpp).
 #include <auralith/menu.hpp>
 #include <auralith/screen.hpp>
 #include <auralith/transition.hpp>
@@ -41,6 +43,7 @@ public:
     auralith::Menu menu;
     std::uint8_t highest = 0;
     Clock clock = system_clock_ns;
+    std::optional<std::string> start_request;  // "empezar" asked once over a saved run
 
 private:
     // Starts the run at the selected level and hands over to the map.

@@ -5,9 +5,11 @@
 
 #include <utility>
 
+#include "run/run.hpp"
 #include "screens/combat/combat_screen.hpp"
 #include "screens/menus/help_screen.hpp"
 #include "screens/menus/options_screen.hpp"
+#include "screens/menus/press_again.hpp"
 #include "sounds/sound_names.hpp"
 
 namespace naipora::menu {
@@ -15,11 +17,24 @@ namespace naipora::menu {
 using auralith::App;
 using auralith::Transition;
 
+namespace {
+
+constexpr std::string_view QUIT = "quit";
+
+// A fight with no run held is a practice fight: giving it up loses nothing.
+bool practice(const App& app) { return app.try_state<Run>() == nullptr; }
+
+std::string quit_label_key(const App& app) {
+    return practice(app) ? "pausa-abandonar-practica" : "pausa-abandonar";
+}
+
+}  // namespace
+
 std::unique_ptr<auralith::PauseScreen> combat_pause_menu(App& app) {
     // Built with "resume" and "quit"; each further item goes in front of the
     // last, so "quit" stays last.
     std::vector<std::pair<std::string, std::string>> keys = {{"resume", "pausa-continuar"},
-                                                             {"quit", "pausa-abandonar"}};
+                                                             {std::string(QUIT), quit_label_key(app)}};
     keys.insert(keys.end() - 1, {"opciones", "pausa-opciones"});
     keys.insert(keys.end() - 1, {"ayuda", "pausa-ayuda"});
     std::vector<auralith::MenuItem> items;
@@ -28,7 +43,16 @@ std::unique_ptr<auralith::PauseScreen> combat_pause_menu(App& app) {
 
     auto screen = std::make_unique<auralith::PauseScreen>(auralith::Menu(app.i18n.tr("pausa-titulo"), std::move(items)));
     screen->keys = auralith::MenuKeys{"pausa-titulo", std::move(keys)};
-    screen->on_activate = help_item("ayuda", "combate", options_item("opciones", combat_pause_on_item));
+    // The request to give up lives and dies with this menu: the next pause
+    // asks again.
+    auto request = std::make_shared<std::optional<std::string>>();
+    ItemCallback chain = help_item("ayuda", "combate", options_item("opciones", [request](App& a, const std::string& id) {
+                                       return combat_pause_on_item(a, *request, id);
+                                   }));
+    screen->on_activate = [request, chain = std::move(chain)](App& a, const std::string& id) {
+        if (id != QUIT) request->reset();
+        return chain(a, id);
+    };
     screen->on_back = pause_on_back;
     return screen;
 }
@@ -48,8 +72,12 @@ ItemCallback options_item(std::string id, ItemCallback next) {
     };
 }
 
-Transition combat_pause_on_item(App& app, const std::string& id) {
-    if (id == "quit") {
+Transition combat_pause_on_item(App& app, std::optional<std::string>& quit_request, const std::string& id) {
+    if (id == QUIT) {
+        const std::string loss =
+            app.i18n.tr(practice(app) ? "confirmar-abandonar-practica" : "confirmar-abandonar-combate");
+        const std::string question = press_again_question(app, loss, app.i18n.tr(quit_label_key(app)));
+        if (!confirmed_by_second_press(app, quit_request, id, question)) return {};
         app.insert_state(screens::CombatAbandonMarker{});
         return Transition::Pop{};
     }

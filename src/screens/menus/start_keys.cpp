@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "run/run.hpp"
+#include "screens/menus/keys.hpp"
 
 namespace naipora::menu {
 
@@ -21,7 +22,7 @@ using namespace start_key;
 constexpr MessageKey kFixedKeys[] = {
     titulo, continuar, nueva_partida, zumbillopedia, opciones, ayuda, aprender_sonidos, salir, sin_partida,
     partida_no_legible, guardado_no_legible, ya_abierta, elegir_desesperacion, desesperacion_valor, empezar, volver,
-    desesperacion_explica, window_title, locale_name, storage_write_failed,
+    desesperacion_explica, confirmar_nueva, press_again_key, window_title, locale_name, storage_write_failed,
 };
 
 std::vector<std::string> level_keys() {

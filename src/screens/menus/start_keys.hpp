@@ -38,6 +38,7 @@ inline constexpr MessageKey desesperacion_valor{"menu-desesperacion-valor", {"n"
 inline constexpr MessageKey empezar{"menu-empezar"};
 inline constexpr MessageKey volver{"menu-volver"};
 inline constexpr MessageKey desesperacion_explica{"desesperacion-explica"};
+inline constexpr MessageKey confirmar_nueva{"confirmar-nueva-partida"};
 // "desesperacion-<level>-nombre" and "desesperacion-<level>-efecto".
 std::string level_name_key(std::uint8_t level);
 std::string level_effect_key(std::uint8_t level);

@@ -65,7 +65,20 @@ void EventScreen::puzzle_transcript_line(const text::I18n& i18n, std::string_vie
         transcript.push_back(text::tr(i18n, key));
 }
 
+void EventScreen::review_from(std::size_t first_line) {
+    // Ctrl+ArrowUp then speaks the first line the sequence appended, as it
+    // speaks the last line after a voice line.
+    if (transcript.size() > first_line) transcript_cursor = first_line + 1;
+}
+
 float EventScreen::play_puzzle_sounds(App& app, bool all, std::uint8_t position) {
+    const std::size_t first_line = transcript.size();
+    const float length = schedule_puzzle_sounds(app, all, position);
+    review_from(first_line);
+    return length;
+}
+
+float EventScreen::schedule_puzzle_sounds(App& app, bool all, std::uint8_t position) {
     if (event.id == "ascensor") {
         const std::uint32_t n = event.floors;
         schedule(app, sounds::eventos::ASCENSOR_PUERTAS, 0.0f);
@@ -132,7 +145,9 @@ void EventScreen::bus_puzzle_sounds(App& app, const std::string& option, std::si
     const auto entry = static_cast<std::uint32_t>(stop + 1);
     schedule(app, sounds::eventos::AUTOBUS_ARRANQUE, 0.0f);
     schedule(app, is_stop ? sounds::eventos::AUTOBUS_PARADA : sounds::eventos::AUTOBUS_SEMAFORO, kBusEntryAfter);
+    const std::size_t first_line = transcript.size();
     puzzle_transcript_line(app.i18n, is_stop ? "acertijo-parada" : "acertijo-semaforo", entry);
+    review_from(first_line);
     wait_for(app, kBusStopWait, event_pending::BusStop{stop, option});
 }
 

@@ -152,7 +152,14 @@ void EventScreen::fire_pending(App& app) {
         last_line = speak->text;
         transcript.push_back(speak->text);
         transcript_cursor = transcript.size();
-        speak_current_after(app, speak->text);
+        // The lift's voice line is also a menu line: under the cursor, its
+        // reading says it once, with its place in the menu.
+        const bool focused =
+            menu.cursor < menu.items.size() && menu.items[menu.cursor].label == speak->text;
+        if (focused)
+            menu.speak_current(app, true);
+        else
+            speak_current_after(app, speak->text);
     }
 }
 

@@ -106,9 +106,13 @@ public:
     // ---- puzzles (event_puzzles.cpp) ----
     void present_puzzle(auralith::App& app);
     // Schedules the puzzle's sounds (all places, or the one asked for) and
-    // returns how long they last; 0 for an event without sounds.
+    // returns how long they last; 0 for an event without sounds. The lines
+    // it adds to the transcript are where Ctrl+ArrowUp reviews from.
     float play_puzzle_sounds(auralith::App& app, bool all, std::uint8_t position);
     void puzzle_transcript_line(const text::I18n& i18n, std::string_view key, std::optional<std::uint32_t> n);
+    // The review position just past `first_line`, when the transcript got
+    // lines from there on: Ctrl+ArrowUp speaks that line.
+    void review_from(std::size_t first_line);
     void replay_puzzle(auralith::App& app, const EventResult& result);
     void bus_puzzle_sounds(auralith::App& app, const std::string& option, std::size_t stop);
     void bus_question(auralith::App& app, std::size_t stop, const std::string& option);
@@ -149,6 +153,8 @@ private:
     auralith::Transition upgrade(auralith::App& app, std::string_view id);
     auralith::Transition leave(auralith::App& app);
     void speak_current_after(auralith::App& app, const std::string& text);
+    // play_puzzle_sounds without the review position.
+    float schedule_puzzle_sounds(auralith::App& app, bool all, std::uint8_t position);
 };
 
 }  // namespace naipora::screens

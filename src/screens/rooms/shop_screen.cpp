@@ -14,6 +14,7 @@
 #include "flow/run_flow.hpp"
 #include "run/run.hpp"
 #include "screens/menus/help_screen.hpp"
+#include "screens/menus/press_again.hpp"
 #include "screens/rooms/room_support.hpp"
 #include "sounds/sound_names.hpp"
 #include "text/cards.hpp"
@@ -71,7 +72,9 @@ void ShopScreen::on_enter(App& app) {
     const text::I18n& i18n = app.i18n;
     std::vector<std::string> parts = {i18n.tr("tienda-titulo"), run::variant_text(app, "tienda-saludo", variant)};
     if (stock.entry_fee > 0) parts.push_back(text::tr(i18n, "evento-pierdes-oro", {{"oro", stock.entry_fee}}));
-    parts.push_back(text::tr(i18n, "tienda-tu-oro", {{"oro", app.state<Run>().gold}}));
+    // The menu opens on the gold line, read right after: the gold is said once.
+    const bool gold_focused = menu.cursor < menu.items.size() && menu.items[menu.cursor].id == "oro";
+    if (!gold_focused) parts.push_back(text::tr(i18n, "tienda-tu-oro", {{"oro", app.state<Run>().gold}}));
     app.speech.speak(spoken_join(parts), true);
     menu.speak_current(app, false);
 }
@@ -169,14 +172,7 @@ std::optional<std::pair<std::string_view, bool>> ShopScreen::focused_card(const 
 }
 
 bool ShopScreen::confirm(App& app, const std::string& id, const std::string& question) {
-    if (pending == id) {
-        pending.reset();
-        return true;
-    }
-    pending = id;
-    app.audio.play_ui(sounds::ui::CONFIRMAR_PENDIENTE);
-    app.speech.speak(question, true);
-    return false;
+    return menu::confirmed_by_second_press(app, pending, id, question);
 }
 
 template <class Buy>
