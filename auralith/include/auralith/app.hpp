@@ -100,6 +100,9 @@ public:
     // when the catalogues have it, until a write succeeds again. Returns
     // `written`.
     bool report_write(bool written);
+    // The caller has told the player of the write that just failed in its
+    // own words (a save the player asked for): the general line is not said.
+    void write_failure_worded();
     // Speaks without interrupting once this frame is over, after whatever
     // it says (a screen entered now announces itself first), so the line is
     // never cut by another line of its own frame.
@@ -141,6 +144,7 @@ private:
 
     Boot boot_;
     bool write_failure_told_ = false;
+    bool write_failure_line_pending_ = false;
 
 public:
     // Destroyed last to first: see the teardown order above.

@@ -193,9 +193,23 @@ bool App::report_write(bool written) {
     } else if (!write_failure_told_) {
         write_failure_told_ = true;
         constexpr std::string_view key = "storage-write-failed";
-        if (i18n.has(key)) speak_after_frame(i18n.tr(key));
+        if (i18n.has(key)) {
+            // Spoken after the frame, unless the screen that asked for the
+            // write tells the failure in its own words meanwhile.
+            write_failure_line_pending_ = true;
+            timers.after(0.0, [](App& app) {
+                if (!app.write_failure_line_pending_) return;
+                app.write_failure_line_pending_ = false;
+                app.speech.speak(app.i18n.tr(key), false);
+            });
+        }
     }
     return written;
+}
+
+void App::write_failure_worded() {
+    write_failure_told_ = true;
+    write_failure_line_pending_ = false;
 }
 
 void App::speak_after_frame(std::string text) {

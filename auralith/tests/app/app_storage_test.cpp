@@ -56,6 +56,17 @@ TEST_F(AppStorageTest, AFailedWriteIsToldOnceUntilAWriteSucceeds) {
     EXPECT_EQ(app->speech.history(), (std::vector<std::string>{"Opciones", "Sin guardar", "Sin guardar"}));
 }
 
+TEST_F(AppStorageTest, AFailureTheScreenWordsItselfIsNotToldTwice) {
+    auto app = start();
+    EXPECT_FALSE(app->save_settings());
+    app->write_failure_worded();
+    app->speech.speak("No se pudo guardar", true);
+    app->tick(0.016f);
+    EXPECT_FALSE(app->save_settings());
+    app->tick(0.016f);
+    EXPECT_EQ(app->speech.history(), std::vector<std::string>{"No se pudo guardar"});
+}
+
 TEST_F(AppStorageTest, ADocumentLeftUnwrittenIsWrittenAtExit) {
     auto app = start();
     app->settings.set_number("volume-sfx", 0.5f);

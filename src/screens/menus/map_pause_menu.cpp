@@ -55,6 +55,7 @@ Transition map_pause_on_item(App& app, bool& abandon_pending, const std::string&
         // Leaving with an unsaved run would lose every step since the last
         // save: stay, and say so.
         if (!run::save_run(app)) {
+            app.write_failure_worded();
             app.audio.play_ui(sounds::ui::ERROR);
             app.speech.speak(app.i18n.tr(key::pausa_guardado_error.key), true);
             return {};
