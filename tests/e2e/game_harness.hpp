@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -100,6 +101,13 @@ protected:
     std::size_t fights = 0;
     std::size_t fights_with_stems = 0;
     std::uint64_t pinned_clock = kPinnedClock;
+    // Off in the tests: the harness takes the commands off the channel and
+    // no mixing is done. On (the whole-run bench), they reach the mixer,
+    // which renders each frame, so what playing voices hold stays resident
+    // as in the game.
+    bool mix_audio = false;
+    // The longest App::tick so far.
+    std::chrono::duration<double> longest_tick{};
 
 private:
     void observe();
