@@ -1,11 +1,16 @@
-// The sound library: folder listing, names, lazy and eager loading.
+// The sound library: folder listing, names, lazy and eager loading, and the
+// loading of long sounds on the worker with their byte budget.
 #include <gtest/gtest.h>
 
 #include <sndfile.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
+#include <auralith/audio/audio.hpp>
 #include <auralith/audio/library.hpp>
 #include <auralith/log.hpp>
 
@@ -173,6 +178,124 @@ TEST(SoundLibrary, EagerFailureIsSkippedAndNotContained) {
     EXPECT_TRUE(lib.contains("good"));
     EXPECT_EQ(lib.register_dir(dir.path() / "missing"), 0u);
     EXPECT_EQ(lib.preload_dir(dir.path() / "missing"), 0u);
+}
+
+// Holds every decode the library's hook sees until opened, noting the name
+// and the thread.
+class DecodeGate {
+public:
+    void attach(SoundLibrary& lib) {
+        lib.set_decode_hook([this](std::string_view name) {
+            std::unique_lock lock(mutex_);
+            seen_.emplace_back(name);
+            threads_.push_back(std::this_thread::get_id());
+            opened_.wait(lock, [this] { return open_; });
+        });
+    }
+    void open() {
+        {
+            std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+    std::vector<std::string> seen() {
+        std::lock_guard lock(mutex_);
+        return seen_;
+    }
+    bool all_on_another_thread() {
+        std::lock_guard lock(mutex_);
+        return std::none_of(threads_.begin(), threads_.end(),
+                            [](std::thread::id id) { return id == std::this_thread::get_id(); });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+    std::vector<std::string> seen_;
+    std::vector<std::thread::id> threads_;
+};
+
+TEST(SoundLibraryLoad, DecodesOnTheWorkerSkipsWhatNobodyWantsAndIsReadyAtOnceWhenResident) {
+    TempDir dir;
+    const fs::path root = dir.path() / "sounds";
+    for (const char* name : {"a", "b", "c"}) wav(root / (std::string(name) + ".wav"));
+    write_file(root / "broken.wav", std::string(1000, 'x'));
+    SoundLibrary lib;
+    ASSERT_EQ(lib.register_dir(root), 4u);
+    DecodeGate gate;
+    gate.attach(lib);
+    log::Capture capture;
+
+    SoundLoad first = lib.load({"a", "missing", "broken"});
+    EXPECT_FALSE(first.ready());
+    EXPECT_TRUE(first.sounds().empty());
+    // Queued behind it and dropped before the worker reaches it.
+    { SoundLoad dropped = lib.load({"b", "c"}); }
+    gate.open();
+    lib.wait_for_loads();
+
+    ASSERT_TRUE(first.ready());
+    ASSERT_EQ(first.sounds().size(), 3u);
+    EXPECT_NE(first.sounds()[0], nullptr);
+    EXPECT_EQ(first.sounds()[1], nullptr);
+    EXPECT_EQ(first.sounds()[2], nullptr);
+    EXPECT_TRUE(lib.is_failed("broken"));
+    EXPECT_TRUE(capture.contains(spdlog::level::warn, "audio: cannot decode"));
+    EXPECT_EQ(gate.seen(), (std::vector<std::string>{"a", "broken"}));
+    EXPECT_TRUE(gate.all_on_another_thread());
+
+    // Resident, absent or failed: ready at once, nothing decoded, the same sound.
+    SoundLoad again = lib.load({"a", "missing", "broken"});
+    EXPECT_TRUE(again.ready());
+    EXPECT_EQ(again.sounds()[0], first.sounds()[0]);
+    EXPECT_EQ(lib.get("a"), first.sounds()[0]);
+    EXPECT_EQ(gate.seen().size(), 2u);
+}
+
+// Loaded sounds past the budget go least recently used first, but never one
+// a voice still plays: the mixer letting go of its voice leaves the sound
+// to the cache, and the next load frees it, on the loading side.
+TEST(SoundLibraryLoad, EvictionNeverFreesASoundAVoiceStillPlays) {
+    TempDir dir;
+    const fs::path root = dir.path() / "sounds";
+    for (const char* name : {"a", "b", "c", "effect"}) wav(root / (std::string(name) + ".wav"), 1, 22050, 2205);
+    SoundLibrary lib;
+    ASSERT_EQ(lib.register_dir(root), 4u);
+    lib.set_load_budget(2205 * sizeof(float));  // one sound
+    Audio audio(OutputMode::FrameClock, 48000, std::nullopt, lib);
+    const auto load = [&](const char* name) {
+        SoundLoad l = lib.load({name});
+        lib.wait_for_loads();
+        EXPECT_TRUE(l.ready());
+        return std::weak_ptr<const Sound>(l.sounds().at(0));
+    };
+
+    const std::weak_ptr<const Sound> effect = lib.get("effect");
+    const std::weak_ptr<const Sound> a = load("a");
+    PlayParams looping;
+    looping.looping = true;
+    const std::optional<VoiceHandle> voice = audio.play("a", looping);
+    ASSERT_TRUE(voice);
+    audio.advance(0.01);  // the mixer makes the voice
+
+    const std::weak_ptr<const Sound> b = load("b");
+    EXPECT_FALSE(a.expired()) << "over the budget, but its voice plays it";
+    EXPECT_FALSE(b.expired()) << "the newest load";
+
+    voice->stop(0.0f);
+    audio.advance(0.01);
+    ASSERT_TRUE(voice->finished());
+    EXPECT_FALSE(a.expired()) << "the mixer's release never frees it";
+
+    const std::weak_ptr<const Sound> c = load("c");
+    EXPECT_TRUE(a.expired());
+    EXPECT_TRUE(b.expired());
+    EXPECT_FALSE(c.expired());
+    EXPECT_FALSE(effect.expired()) << "effects stay cached";
+    EXPECT_TRUE(lib.contains("a"));
+    EXPECT_FALSE(load("a").expired()) << "decoded again when asked for again";
 }
 
 }  // namespace
