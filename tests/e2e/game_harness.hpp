@@ -55,8 +55,9 @@ protected:
     void close_game();
 
     // ---- frames and keys ----
-    // One frame of `dt` seconds, then what it sent is read back and the
-    // audio clock moves on by the frame's time.
+    // One frame of `dt` seconds, then the music it asked for is decoded,
+    // what it sent is read back and the audio clock moves on by the frame's
+    // time.
     void frame(float dt = 1.0f / 60.0f);
     // `keys` go down (modifiers first), one frame runs, they go up in a
     // frame of no time, so the next press is a new edge.

@@ -5,14 +5,13 @@
 #include <sndfile.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
-#include <thread>
 
 #include <auralith/audio/audio.hpp>
 #include <auralith/audio/library.hpp>
 #include <auralith/log.hpp>
+
+#include <support/decode_gate.hpp>
 
 #include "audio/decode_fixtures.hpp"
 #include "audio/library/scan_dir.hpp"
@@ -180,43 +179,6 @@ TEST(SoundLibrary, EagerFailureIsSkippedAndNotContained) {
     EXPECT_EQ(lib.preload_dir(dir.path() / "missing"), 0u);
 }
 
-// Holds every decode the library's hook sees until opened, noting the name
-// and the thread.
-class DecodeGate {
-public:
-    void attach(SoundLibrary& lib) {
-        lib.set_decode_hook([this](std::string_view name) {
-            std::unique_lock lock(mutex_);
-            seen_.emplace_back(name);
-            threads_.push_back(std::this_thread::get_id());
-            opened_.wait(lock, [this] { return open_; });
-        });
-    }
-    void open() {
-        {
-            std::lock_guard lock(mutex_);
-            open_ = true;
-        }
-        opened_.notify_all();
-    }
-    std::vector<std::string> seen() {
-        std::lock_guard lock(mutex_);
-        return seen_;
-    }
-    bool all_on_another_thread() {
-        std::lock_guard lock(mutex_);
-        return std::none_of(threads_.begin(), threads_.end(),
-                            [](std::thread::id id) { return id == std::this_thread::get_id(); });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable opened_;
-    bool open_ = false;
-    std::vector<std::string> seen_;
-    std::vector<std::thread::id> threads_;
-};
-
 TEST(SoundLibraryLoad, DecodesOnTheWorkerSkipsWhatNobodyWantsAndIsReadyAtOnceWhenResident) {
     TempDir dir;
     const fs::path root = dir.path() / "sounds";
@@ -224,7 +186,7 @@ TEST(SoundLibraryLoad, DecodesOnTheWorkerSkipsWhatNobodyWantsAndIsReadyAtOnceWhe
     write_file(root / "broken.wav", std::string(1000, 'x'));
     SoundLibrary lib;
     ASSERT_EQ(lib.register_dir(root), 4u);
-    DecodeGate gate;
+    auralith::testing::DecodeGate gate;
     gate.attach(lib);
     log::Capture capture;
 
@@ -244,7 +206,7 @@ TEST(SoundLibraryLoad, DecodesOnTheWorkerSkipsWhatNobodyWantsAndIsReadyAtOnceWhe
     EXPECT_TRUE(lib.is_failed("broken"));
     EXPECT_TRUE(capture.contains(spdlog::level::warn, "audio: cannot decode"));
     EXPECT_EQ(gate.seen(), (std::vector<std::string>{"a", "broken"}));
-    EXPECT_TRUE(gate.all_on_another_thread());
+    EXPECT_TRUE(gate.none_on_this_thread());
 
     // Resident, absent or failed: ready at once, nothing decoded, the same sound.
     SoundLoad again = lib.load({"a", "missing", "broken"});
