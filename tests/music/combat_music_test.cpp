@@ -217,9 +217,9 @@ protected:
 
     void SetUp() override {
         HeadlessAppTest::SetUp();
-        std::vector<std::string> names = {std::string(sounds::musica::MENU),     sounds::map_music(1),
-                                          sounds::map_music(2),                   std::string(sounds::musica::TIENDA),
-                                          std::string(sounds::musica::EVENTO),    std::string(sounds::musica::DESCANSO)};
+        std::vector<std::string> names = {std::string(sounds::musica::MENU),   sounds::map_music(1),
+                                          sounds::map_music(2),                 std::string(sounds::musica::TIENDA),
+                                          std::string(sounds::musica::EVENTO), std::string(sounds::musica::DESCANSO)};
         for (const std::string& track : tracks)
             for (const std::string_view stem : STEMS) names.push_back(sounds::music_stem(track, stem));
         // Each sound is as many frames long as no other, which names a play
@@ -332,6 +332,15 @@ std::vector<std::string> stem_lines(const std::string& verb, const std::string& 
                                     std::vector<std::string_view> only = {STEMS.begin(), STEMS.end()}) {
     std::vector<std::string> out;
     for (const std::string_view stem : only) out.push_back(verb + " " + sounds::music_stem(track, stem) + " " + rest);
+    return out;
+}
+
+// The stems of `track` faded to the danger mood over 2 s.
+std::vector<std::string> danger_lines(const std::string& track) {
+    auto out = stem_lines("volume", track, "1 2", {"base", "ritmo"});
+    out.push_back("volume " + sounds::music_stem(track, "armonia") + " 0 2");
+    out.push_back("volume " + sounds::music_stem(track, "peligro") + " 1 2");
+    out.push_back("volume " + sounds::music_stem(track, "remate") + " 0 2");
     return out;
 }
 
@@ -456,10 +465,7 @@ TEST_F(CombatMusicAppTest, UpdateFollowsMoodSaturationAndBossPhase) {
     c.hp = 20;
     music.update(*app, c);
     EXPECT_EQ(music.state, MusicState::Danger);
-    auto expected = stem_lines("volume", "combate-a1", "1 2", {"base", "ritmo"});
-    expected.push_back("volume musica/combate-a1-armonia 0 2");
-    expected.push_back("volume musica/combate-a1-peligro 1 2");
-    expected.push_back("volume musica/combate-a1-remate 0 2");
+    auto expected = danger_lines("combate-a1");
     expected.push_back("filter music kind0 4648 q=1");
     EXPECT_EQ(lines(), expected);
 
@@ -510,17 +516,14 @@ TEST_F(CombatMusicAppTest, ABossPhaseChangeKeepsTheOldTrackUntilTheNewOneStarts)
     boss.hp = 20;
     music.update(*app, boss);
     ASSERT_EQ(music.state, MusicState::Danger);
-    auto danger = stem_lines("volume", "jefe-obra-f2", "1 2", {"base", "ritmo"});
-    danger.push_back("volume musica/jefe-obra-f2-armonia 0 2");
-    danger.push_back("volume musica/jefe-obra-f2-peligro 1 2");
-    danger.push_back("volume musica/jefe-obra-f2-remate 0 2");
-    EXPECT_EQ(lines(), danger);
+    EXPECT_EQ(lines(), danger_lines("jefe-obra-f2"));
 
     release_decoding();
     music.start_when_loaded(*app);
     const auto switched = lines();
     ASSERT_EQ(switched.size(), 10u);
-    EXPECT_EQ(std::vector<std::string>(switched.begin(), switched.begin() + 5), stem_lines("stop", "jefe-obra-f2", "1"));
+    EXPECT_EQ(std::vector<std::string>(switched.begin(), switched.begin() + 5),
+              stem_lines("stop", "jefe-obra-f2", "1"));
     EXPECT_EQ(switched[7].rfind("play musica/jefe-obra-f3-armonia", 0), 0u) << switched[7];
     EXPECT_NE(switched[7].find(" v=0 "), std::string::npos) << "at the mood reached: " << switched[7];
     EXPECT_NE(switched[8].find(" v=1 "), std::string::npos) << "at the mood reached: " << switched[8];

@@ -83,7 +83,8 @@ public:
     // least recently used of those nothing holds are freed. Shared by every
     // copy.
     void set_load_budget(std::size_t bytes);
-    static constexpr std::size_t kDefaultLoadBudget = std::size_t{128} << 20;  // two tracks of five stems
+    // About two tracks of five 34 s stereo stems.
+    static constexpr std::size_t kDefaultLoadBudget = std::size_t{128} << 20;
 
     // Blocks until the worker has nothing left to decode. Tests and tools
     // only: a game's loop polls its SoundLoad instead.

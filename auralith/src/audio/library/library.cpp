@@ -132,7 +132,7 @@ std::size_t bytes_of(const Sound& sound) { return sound.samples.size() * sizeof(
 struct SoundLibrary::Tables {
     mutable std::shared_mutex cache_lock;
     NameMap<CacheEntry> cache;
-    std::size_t loaded_bytes = 0;                         // under cache_lock
+    std::size_t loaded_bytes = 0;                                // under cache_lock
     std::size_t load_budget = SoundLibrary::kDefaultLoadBudget;  // under cache_lock
     std::atomic<std::uint64_t> uses{0};
     mutable std::shared_mutex registry_lock;
@@ -205,8 +205,8 @@ struct SoundLibrary::Tables {
             std::unique_lock lock(cache_lock);
             // Another caller may have decoded it meanwhile: the first stored
             // stays, and this caller still gets the sound it decoded.
-            stored = cache.try_emplace(std::string(name), sound, by_load, uses.fetch_add(1, std::memory_order_relaxed) + 1)
-                         .second;
+            const std::uint64_t now = uses.fetch_add(1, std::memory_order_relaxed) + 1;
+            stored = cache.try_emplace(std::string(name), sound, by_load, now).second;
             if (stored && by_load) loaded_bytes += bytes_of(*sound);
         }
         if (stored && by_load) trim();
@@ -304,7 +304,9 @@ struct SoundLibrary::Tables {
             std::shared_ptr<SoundLoad::State> load;
             {
                 std::unique_lock lock(worker.lock);
-                worker.wake.wait(lock, [&] { return worker.stop.load(std::memory_order_relaxed) || !worker.queue.empty(); });
+                worker.wake.wait(lock, [&] {
+                    return worker.stop.load(std::memory_order_relaxed) || !worker.queue.empty();
+                });
                 if (worker.stop.load(std::memory_order_relaxed)) return;
                 load = worker.queue.front().lock();
                 worker.queue.pop_front();
