@@ -7,13 +7,13 @@
 #include <string>
 
 #include "content/defs.hpp"
+#include "music/music_start.hpp"
 
 namespace naipora::music {
 
 using auralith::audio::FilterKind;
 using auralith::audio::FilterSpec;
 using auralith::audio::PlayParams;
-using auralith::audio::SoundRef;
 
 namespace {
 
@@ -129,27 +129,32 @@ void CombatMusic::reset(bool adaptive_music) {
     adaptive = adaptive_music;
     stopped = false;
     state = MusicState::Calm;
+    loading.reset();
 }
 
 void CombatMusic::start_track(auralith::App& app, std::string_view track_id) {
+    // The map's or a room's music gives way, whether playing or still to come.
+    cancel_music_start(app);
+    app.audio.stop_music(kEngineMusicFadeOut);
+    track = std::string(track_id);
+    std::vector<std::string> names;
+    for (const std::string_view stem : STEMS) names.push_back(sounds::music_stem(track, stem));
+    loading = app.audio.library.load(std::move(names));
+    start_when_loaded(app);
+}
+
+void CombatMusic::start_when_loaded(auralith::App& app) {
+    if (!loading || !loading->ready()) return;
+    // Held until every stem is asked for, so none is let go meanwhile.
+    const auralith::audio::SoundLoad loaded = std::move(*loading);
+    loading.reset();
     const auralith::audio::Audio& audio = app.audio;
-    audio.stop_music(kEngineMusicFadeOut);
     stop_stems(stems, kOldStemsFadeOut);
     stems.clear();
-    track = std::string(track_id);
     const StemGains gains = stem_gains(state, adaptive);
-
-    // Every stem is decoded now, before the clock is read (see the header).
-    std::array<std::string, STEMS.size()> names;
-    std::array<SoundRef, STEMS.size()> fetched;
-    for (std::size_t s = 0; s < STEMS.size(); ++s) {
-        names[s] = sounds::music_stem(track, STEMS[s]);
-        fetched[s] = audio.library.get(names[s]);
-    }
-
     const double start = audio.now() + kStartAhead;
     for (std::size_t s = 0; s < STEMS.size(); ++s) {
-        if (!fetched[s]) {
+        if (s >= loaded.sounds().size() || !loaded.sounds()[s]) {
             stems.emplace_back();
             continue;
         }
@@ -159,7 +164,7 @@ void CombatMusic::start_track(auralith::App& app, std::string_view track_id) {
         params.volume = gains[s];
         params.looping = true;
         params.fade_in = kStemFadeIn;
-        stems.push_back(audio.play(names[s], std::move(params)));
+        stems.push_back(audio.play(sounds::music_stem(track, STEMS[s]), std::move(params)));
     }
 }
 
@@ -183,6 +188,7 @@ void CombatMusic::update(auralith::App& app, const Combat& combat) {
 void CombatMusic::wind_down(auralith::App& app, bool victory) {
     if (stopped) return;
     stopped = true;
+    loading.reset();
     for (const auto& stem : stems) {
         if (!stem) continue;
         if (victory) {
@@ -196,6 +202,7 @@ void CombatMusic::wind_down(auralith::App& app, bool victory) {
 }
 
 void CombatMusic::stop(auralith::App& app) {
+    loading.reset();
     stop_stems(stems, kStopFade);
     stems.clear();
     app.audio.set_bus_filter(kMusicBus, FilterSpec{});

@@ -8,11 +8,12 @@
 // resume, winds it down when the fight is decided and stops it when the
 // screen finishes or leaves.
 //
-// Lazily registered stems are decoded when first fetched from the sound
-// library, on the main thread. A start therefore fetches all five before it
-// reads the audio clock: decoding after the clock was read would send a
-// start time that has already passed, and that stem would begin late, out
-// of step with the others.
+// A track's stems are decoded on the sound library's worker, never on the
+// main thread: the fight goes on meanwhile and the old track, if any, plays
+// on until the new one is ready. The five then begin together, on one
+// sample 0.15 s after the frame that finds them decoded: every request is
+// sent before that instant, so none starts late, out of step with the
+// others. A stem nothing plays any more is let go by the library.
 //
 // Main thread only; every sound goes through the App's audio service, which
 // never waits for the mixer.
@@ -65,25 +66,34 @@ struct CombatMusic {
     bool adaptive = true;               // the option "musica-adaptativa", taken at fight start
     bool stopped = false;               // updates do nothing once set
     MusicState state = MusicState::Calm;
+    // The stems of `track` while they are decoded; none once they play.
+    std::optional<auralith::audio::SoundLoad> loading;
 
     // Back to a fight's start: no track, saturation -1, the given option, not
     // stopped, calm. Stem voices still held are kept so that the start that
     // follows fades them out instead of leaving them looping unheld.
     void reset(bool adaptive_music);
 
-    // Switches to `track_id`: the engine's single music and the old stems
-    // fade out, the new stems begin together 0.15 s ahead.
+    // Switches to `track_id`: the engine's single music fades out now; once
+    // the new stems are decoded (at once when they are resident) the old
+    // stems fade out and the new ones begin together 0.15 s ahead.
     void start_track(auralith::App& app, std::string_view track_id);
+
+    // Starts the stems of the track asked for once they are decoded. The
+    // combat screen calls it every frame.
+    void start_when_loaded(auralith::App& app);
 
     // Follows the fight: its track, its mood, the player's saturation.
     void update(auralith::App& app, const Combat& combat);
 
     // The fight is decided: on victory the stems fade out over 0.4 s; on
-    // defeat they slow to a third over 1.2 s while fading over 1.4 s. The
-    // bus filter goes; later updates do nothing. Nothing when stopped.
+    // defeat they slow to a third over 1.2 s while fading over 1.4 s. A
+    // track still decoding never starts. The bus filter goes; later updates
+    // do nothing. Nothing when stopped.
     void wind_down(auralith::App& app, bool victory);
 
-    // Silences the music for good: stems out over 0.5 s, no bus filter.
+    // Silences the music for good: stems out over 0.5 s, none to come, no
+    // bus filter.
     void stop(auralith::App& app);
 };
 

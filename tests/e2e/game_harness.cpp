@@ -82,7 +82,13 @@ void GameHarness::close_game() {
 }
 
 void GameHarness::frame(float dt) {
+    const auto before = std::chrono::steady_clock::now();
     app->tick(dt);
+    longest_tick = std::max<std::chrono::duration<double>>(longest_tick, std::chrono::steady_clock::now() - before);
+    // Music decodes on a worker while a player's frames go by; the bot's
+    // frames take no time, so each waits for it, and the music the game
+    // asked for starts on the next frame whatever the machine.
+    app->audio.library.wait_for_loads();
     observe();
     if (app->dt > 0.0f) app->audio.advance(static_cast<double>(app->dt));
 }
@@ -109,7 +115,7 @@ void GameHarness::wait_for_menu_music() {
 
 void GameHarness::observe() {
     auralith::audio::AudioCommand command;
-    while (app->audio.channel()->receive(command)) {
+    while (!mix_audio && app->audio.channel()->receive(command)) {
     }
     if (app->screens.empty()) return;
     const auralith::Screen* top = app->screens.back().get();

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -55,8 +56,9 @@ protected:
     void close_game();
 
     // ---- frames and keys ----
-    // One frame of `dt` seconds, then what it sent is read back and the
-    // audio clock moves on by the frame's time.
+    // One frame of `dt` seconds, then the music it asked for is decoded,
+    // what it sent is read back and the audio clock moves on by the frame's
+    // time.
     void frame(float dt = 1.0f / 60.0f);
     // `keys` go down (modifiers first), one frame runs, they go up in a
     // frame of no time, so the next press is a new edge.
@@ -104,6 +106,13 @@ protected:
     std::size_t fights = 0;
     std::size_t fights_with_stems = 0;
     std::uint64_t pinned_clock = kPinnedClock;
+    // Off in the tests: the harness takes the commands off the channel and
+    // no mixing is done. On (the whole-run bench), they reach the mixer,
+    // which renders each frame, so what playing voices hold stays resident
+    // as in the game.
+    bool mix_audio = false;
+    // The longest App::tick so far.
+    std::chrono::duration<double> longest_tick{};
 
 private:
     void observe();

@@ -2,7 +2,10 @@
 // (with the thresholds that keep it from flapping), the saturation filter,
 // and what the music sends to the mixer when it starts, follows the fight,
 // winds down and stops: read back from the audio service's command channel
-// of a headless App whose stems are registered lazily, as the game's are.
+// of a headless App whose stems are registered lazily, as the game's are,
+// and decoded on the sound library's worker. Also the start of the map's
+// and the rooms' single music once decoded.
+#include <support/decode_gate.hpp>
 #include <support/headless_app.hpp>
 
 #include <auralith/app.hpp>
@@ -23,6 +26,8 @@
 #include "content/enemies/enemies.hpp"
 #include "content/fight_helpers.hpp"
 #include "music/combat_music.hpp"
+#include "music/music_start.hpp"
+#include "screens/combat/combat_screen.hpp"
 #include "sounds/sound_names.hpp"
 
 namespace naipora::music {
@@ -212,7 +217,9 @@ protected:
 
     void SetUp() override {
         HeadlessAppTest::SetUp();
-        std::vector<std::string> names = {std::string(sounds::musica::MENU)};
+        std::vector<std::string> names = {std::string(sounds::musica::MENU),   sounds::map_music(1),
+                                          sounds::map_music(2),                 std::string(sounds::musica::TIENDA),
+                                          std::string(sounds::musica::EVENTO), std::string(sounds::musica::DESCANSO)};
         for (const std::string& track : tracks)
             for (const std::string_view stem : STEMS) names.push_back(sounds::music_stem(track, stem));
         // Each sound is as many frames long as no other, which names a play
@@ -225,6 +232,7 @@ protected:
         }
         auto config = headless_config("music-test", "Music test");
         config.lazy_sounds = true;
+        config.record_speech = true;
         config.first_screen = [](auralith::App&) -> std::unique_ptr<auralith::Screen> {
             return std::make_unique<IdleScreen>();
         };
@@ -232,8 +240,26 @@ protected:
         sent();
     }
     void TearDown() override {
+        gate_.open();
         app.reset();
         HeadlessAppTest::TearDown();
+    }
+
+    // The stems' decodes wait on the worker until released.
+    void hold_decoding() {
+        gate_.close();
+        gate_.attach(app->audio.library);
+    }
+    void release_decoding() {
+        gate_.open();
+        app->audio.library.wait_for_loads();
+    }
+
+    // A start whose stems are decoded before the frame that starts them.
+    void start(CombatMusic& music, std::string_view track) {
+        music.start_track(*app, track);
+        app->audio.library.wait_for_loads();
+        music.start_when_loaded(*app);
     }
 
     // The lines of the commands sent since the last call.
@@ -255,18 +281,10 @@ protected:
         while (app->audio.channel()->receive(command)) pending_.push_back(describe(command, frame));
     }
 
-    // Each stem decode takes `seconds` of audio time (the mixer renders on
-    // meanwhile, taking whatever was sent before it).
-    void slow_decoding(double seconds) {
-        app->audio.library.set_decode_hook([this, seconds](std::string_view) {
-            collect();
-            app->audio.advance(seconds);
-        });
-    }
-
     std::unique_ptr<auralith::App> app;
 
 private:
+    auralith::testing::DecodeGate gate_;
     Sent describe(const audio::AudioCommand& command, std::uint64_t frame) {
         char buf[160];
         Sent out;
@@ -317,29 +335,44 @@ std::vector<std::string> stem_lines(const std::string& verb, const std::string& 
     return out;
 }
 
+// The stems of `track` faded to the danger mood over 2 s.
+std::vector<std::string> danger_lines(const std::string& track) {
+    auto out = stem_lines("volume", track, "1 2", {"base", "ritmo"});
+    out.push_back("volume " + sounds::music_stem(track, "armonia") + " 0 2");
+    out.push_back("volume " + sounds::music_stem(track, "peligro") + " 1 2");
+    out.push_back("volume " + sounds::music_stem(track, "remate") + " 0 2");
+    return out;
+}
+
 TEST_F(CombatMusicAppTest, StartFadesOutOtherMusicAndPlaysEveryStemOnOneSample) {
     app->audio.play_music(sounds::musica::MENU, audio::MusicParams{});
     sent();
     app->audio.advance(1.0);
     CombatMusic music;
     music.reset(true);
-    const double now = app->audio.now();
     music.start_track(*app, "combate-a1");
+    // The single music goes at once; the stems come once decoded.
+    EXPECT_EQ(lines(), (std::vector<std::string>{"stop musica/menu 0.5"}));
+    EXPECT_FALSE(app->audio.current_music());
+    EXPECT_TRUE(music.stems.empty());
+    EXPECT_EQ(music.track, "combate-a1");
+    app->audio.library.wait_for_loads();
+    app->audio.advance(0.5);
+    const double now = app->audio.now();
+    music.start_when_loaded(*app);
     char at[32];
     std::snprintf(at, sizeof at, "at=%.3f", now + 0.15);
     const std::string a = std::string(" ") + at + " v=";
     const std::string tail = " loop fade=0.8 bus=music";
     const std::string s = "play musica/combate-a1-";
-    EXPECT_EQ(lines(), (std::vector<std::string>{"stop musica/menu 0.5", s + "base" + a + "1" + tail,
-                                                 s + "ritmo" + a + "0" + tail, s + "armonia" + a + "1" + tail,
-                                                 s + "peligro" + a + "0" + tail, s + "remate" + a + "0" + tail}));
-    EXPECT_FALSE(app->audio.current_music());
+    EXPECT_EQ(lines(), (std::vector<std::string>{s + "base" + a + "1" + tail, s + "ritmo" + a + "0" + tail,
+                                                 s + "armonia" + a + "1" + tail, s + "peligro" + a + "0" + tail,
+                                                 s + "remate" + a + "0" + tail}));
     ASSERT_EQ(music.stems.size(), 5u);
     EXPECT_TRUE(std::all_of(music.stems.begin(), music.stems.end(), [](const auto& h) { return h.has_value(); }));
-    EXPECT_EQ(music.track, "combate-a1");
 
     // A track missing a stem keeps an empty place for it; the old stems go over 1 s.
-    music.start_track(*app, "combate-elite");
+    start(music, "combate-elite");
     const auto switched = lines();
     ASSERT_EQ(switched.size(), 9u);
     EXPECT_EQ(std::vector<std::string>(switched.begin(), switched.begin() + 5),
@@ -347,29 +380,71 @@ TEST_F(CombatMusicAppTest, StartFadesOutOtherMusicAndPlaysEveryStemOnOneSample) 
     ASSERT_EQ(music.stems.size(), 5u);
     EXPECT_FALSE(music.stems[3]);
     EXPECT_EQ(music.stems[4]->name(), sounds::music_stem("combate-elite", "remate"));
+
+    // Stems still resident start in the same frame.
+    music.start_track(*app, "combate-a1");
+    EXPECT_EQ(lines().size(), 9u);
 }
 
-// Lazily registered stems decode on first use. Were a stem decoded after
-// the clock was read, its request would reach the mixer after the shared
-// start time and that stem alone would begin late.
+// The stems decode on the worker while frames go by and the audio clock
+// moves on. Once all five are ready they are asked for together, on one
+// start time ahead of the clock, so that none begins late, out of step.
 TEST_F(CombatMusicAppTest, StemsDecodingSlowlyStillStartOnTheSameSample) {
     app->audio.advance(1.0);
-    slow_decoding(0.1);
+    hold_decoding();
     CombatMusic music;
     music.reset(true);
     music.start_track(*app, "combate-a1");
+    for (int frame = 0; frame < 30; ++frame) {
+        app->audio.advance(1.0 / 60.0);
+        music.start_when_loaded(*app);
+    }
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(music.stems.empty());
+    release_decoding();
+    music.start_when_loaded(*app);
     const std::vector<Sent> plays = sent();
     ASSERT_EQ(plays.size(), 5u);
-    EXPECT_GE(app->audio.now(), 1.5);  // the five decodes took their time
     const std::uint32_t rate = app->audio.clock()->rate;
     for (const Sent& play : plays) {
         const auto start_frame = static_cast<std::uint64_t>(std::llround(play.start_at * rate));
         // The mixer starts a voice at its start time, or when the request
         // arrives if that is later.
-        EXPECT_GE(start_frame, play.sent_frame) << play.line;
+        EXPECT_GT(start_frame, play.sent_frame) << play.line;
         EXPECT_DOUBLE_EQ(play.start_at, plays.front().start_at) << play.line;
     }
     EXPECT_NEAR(plays.front().start_at, app->audio.now() + 0.15, 1e-9);
+}
+
+// The fight's opening is spoken as it enters, whatever the decoding; the
+// stems follow together on the frame that finds them decoded.
+TEST_F(CombatMusicAppTest, AFightEnteredBeforeItsStemsAreDecodedSpeaksAtOnceAndStartsThemLater) {
+    app->audio_ticked = false;  // the test reads the commands and moves the clock
+    hold_decoding();
+    Combat c = fight({"spam"});
+    c.start();
+    app->push_screen(std::make_unique<screens::CombatScreen>(
+        std::move(c), [](auralith::App&, screens::CombatResult) { return auralith::Transition{}; }));
+    const std::vector<std::string> opening = app->speech.history();
+    ASSERT_FALSE(opening.empty());
+    EXPECT_EQ(opening.front().rfind("combate-empieza", 0), 0u) << opening.front();
+    const auto stem_plays = [&] {
+        std::vector<Sent> out;
+        for (Sent& s : sent())
+            if (s.line.rfind("play musica/", 0) == 0) out.push_back(std::move(s));
+        return out;
+    };
+    for (int frame = 0; frame < 10; ++frame) {
+        app->tick(1.0f / 60.0f);
+        app->audio.advance(1.0 / 60.0);
+    }
+    EXPECT_TRUE(stem_plays().empty());
+    release_decoding();
+    const double now = app->audio.now();
+    app->tick(1.0f / 60.0f);
+    const std::vector<Sent> plays = stem_plays();
+    ASSERT_EQ(plays.size(), 5u);
+    for (const Sent& play : plays) EXPECT_NEAR(play.start_at, now + 0.15, 1e-9) << play.line;
 }
 
 TEST_F(CombatMusicAppTest, UpdateFollowsMoodSaturationAndBossPhase) {
@@ -377,7 +452,7 @@ TEST_F(CombatMusicAppTest, UpdateFollowsMoodSaturationAndBossPhase) {
     c.turn = 1;
     CombatMusic music;
     music.reset(true);
-    music.start_track(*app, track_for_combat(c));
+    start(music, track_for_combat(c));
     sent();
 
     // Nothing incoming on turn 1: still calm; the filter goes (0 is not -1).
@@ -390,10 +465,7 @@ TEST_F(CombatMusicAppTest, UpdateFollowsMoodSaturationAndBossPhase) {
     c.hp = 20;
     music.update(*app, c);
     EXPECT_EQ(music.state, MusicState::Danger);
-    auto expected = stem_lines("volume", "combate-a1", "1 2", {"base", "ritmo"});
-    expected.push_back("volume musica/combate-a1-armonia 0 2");
-    expected.push_back("volume musica/combate-a1-peligro 1 2");
-    expected.push_back("volume musica/combate-a1-remate 0 2");
+    auto expected = danger_lines("combate-a1");
     expected.push_back("filter music kind0 4648 q=1");
     EXPECT_EQ(lines(), expected);
 
@@ -403,13 +475,17 @@ TEST_F(CombatMusicAppTest, UpdateFollowsMoodSaturationAndBossPhase) {
     boss.saturation = 5;
     boss.enemies[0].flag = 1;
     music.update(*app, boss);
-    auto switched = lines();
-    ASSERT_GE(switched.size(), 10u);
-    EXPECT_EQ(std::vector<std::string>(switched.begin(), switched.begin() + 5), stem_lines("stop", "combate-a1", "1"));
+    app->audio.library.wait_for_loads();
+    music.start_when_loaded(*app);
+    const auto switched = lines();
+    const auto stops = stem_lines("stop", "combate-a1", "1");
+    EXPECT_NE(std::search(switched.begin(), switched.end(), stops.begin(), stops.end()), switched.end());
     EXPECT_EQ(music.track, "jefe-obra-f2");
     boss.enemies[0].flag = 2;
-    const double now = app->audio.now();
     music.update(*app, boss);
+    app->audio.library.wait_for_loads();
+    const double now = app->audio.now();
+    music.start_when_loaded(*app);
     const auto plays = sent();
     ASSERT_GE(plays.size(), 10u);
     EXPECT_EQ(plays[0].line, "stop musica/jefe-obra-f2-base 1");
@@ -417,12 +493,48 @@ TEST_F(CombatMusicAppTest, UpdateFollowsMoodSaturationAndBossPhase) {
     EXPECT_EQ(plays[5].line.rfind("play musica/jefe-obra-f3-base", 0), 0u) << plays[5].line;
 }
 
+// Until the next phase's stems are decoded the old ones play on and follow
+// the fight; then they fade out as the new ones begin, at the mood reached.
+TEST_F(CombatMusicAppTest, ABossPhaseChangeKeepsTheOldTrackUntilTheNewOneStarts) {
+    Combat boss = fight({"jefe-obra"});
+    boss.kind = CombatKind::Boss;
+    boss.enemies[0].flag = 1;
+    CombatMusic music;
+    music.reset(true);
+    start(music, track_for_combat(boss));
+    music.update(*app, boss);
+    sent();
+
+    hold_decoding();
+    boss.enemies[0].flag = 2;
+    music.update(*app, boss);
+    EXPECT_EQ(music.track, "jefe-obra-f3");
+    music.start_when_loaded(*app);
+    EXPECT_TRUE(lines().empty()) << "the old stems are not stopped";
+    ASSERT_EQ(music.stems.size(), 5u);
+    EXPECT_EQ(music.stems[0]->name(), sounds::music_stem("jefe-obra-f2", "base"));
+    boss.hp = 20;
+    music.update(*app, boss);
+    ASSERT_EQ(music.state, MusicState::Danger);
+    EXPECT_EQ(lines(), danger_lines("jefe-obra-f2"));
+
+    release_decoding();
+    music.start_when_loaded(*app);
+    const auto switched = lines();
+    ASSERT_EQ(switched.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(switched.begin(), switched.begin() + 5),
+              stem_lines("stop", "jefe-obra-f2", "1"));
+    EXPECT_EQ(switched[7].rfind("play musica/jefe-obra-f3-armonia", 0), 0u) << switched[7];
+    EXPECT_NE(switched[7].find(" v=0 "), std::string::npos) << "at the mood reached: " << switched[7];
+    EXPECT_NE(switched[8].find(" v=1 "), std::string::npos) << "at the mood reached: " << switched[8];
+}
+
 TEST_F(CombatMusicAppTest, WithAdaptiveMusicOffTheVolumesStayButTheFilterFollows) {
     Combat c = fight({"spam"}, 10);
     c.saturation = 10;
     CombatMusic music;
     music.reset(false);
-    music.start_track(*app, track_for_combat(c));
+    start(music, track_for_combat(c));
     const auto started = lines();
     ASSERT_EQ(started.size(), 5u);
     for (std::size_t s = 0; s < 5; ++s)
@@ -440,7 +552,7 @@ TEST_F(CombatMusicAppTest, WindDownOnVictoryAndOnDefeatThenStop) {
     for (const bool victory : {true, false}) {
         CombatMusic music;
         music.reset(true);
-        music.start_track(*app, "combate-a1");
+        start(music, "combate-a1");
         sent();
         music.wind_down(*app, victory);
         std::vector<std::string> expected;
@@ -471,20 +583,72 @@ TEST_F(CombatMusicAppTest, StopSilencesForGoodUntilTheNextFight) {
     Combat c = fight({"spam"});
     CombatMusic music;
     music.reset(true);
+    hold_decoding();
     music.start_track(*app, "combate-a1");
     music.stop(*app);
     sent();
     c.saturation = 4;
     music.update(*app, c);
-    EXPECT_TRUE(lines().empty());
+    release_decoding();
+    music.start_when_loaded(*app);
+    EXPECT_TRUE(lines().empty()) << "a track still decoding never starts";
 
     // The next fight's reset and start play again, with a fresh filter.
     music.reset(true);
-    music.start_track(*app, track_for_combat(c));
+    start(music, track_for_combat(c));
     music.update(*app, c);
     const auto after = lines();
     ASSERT_EQ(after.size(), 6u);
     EXPECT_EQ(after.back(), "filter music kind0 6093 q=1");
+}
+
+// The map's and the rooms' music starts on the first frame that finds it
+// decoded, unless something else took the music meanwhile.
+TEST_F(CombatMusicAppTest, SingleMusicStartsOnceDecodedUnlessTheMusicMovedOn) {
+    const audio::MusicParams params{1.0f, 1.0f, 0.0f, 0.0f, true};
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) app->tick(1.0f / 60.0f);
+    };
+    const std::string map = sounds::map_music(1);
+    hold_decoding();
+    start_music(*app, map, params);
+    frames(3);
+    EXPECT_EQ(app->audio.current_music(), std::nullopt) << "the music before plays on meanwhile";
+    release_decoding();
+    frames(1);
+    EXPECT_EQ(app->audio.current_music(), map);
+
+    // A later start takes the place of one still waiting.
+    hold_decoding();
+    start_music(*app, sounds::musica::TIENDA, params);
+    start_music(*app, sounds::musica::EVENTO, params);
+    release_decoding();
+    frames(1);
+    EXPECT_EQ(app->audio.current_music(), std::string(sounds::musica::EVENTO));
+
+    // So does a fight's music, even when no single music played before.
+    app->audio.stop_music(0.0f);
+    hold_decoding();
+    start_music(*app, sounds::musica::DESCANSO, params);
+    CombatMusic fight;
+    fight.reset(true);
+    fight.start_track(*app, "combate-a1");
+    release_decoding();
+    frames(1);
+    EXPECT_EQ(app->audio.current_music(), std::nullopt);
+
+    // And anyone else starting or stopping the single music meanwhile.
+    app->audio.play_music(sounds::musica::EVENTO, params);
+    hold_decoding();
+    start_music(*app, sounds::map_music(2), params);
+    app->audio.stop_music(0.5f);
+    release_decoding();
+    frames(1);
+    EXPECT_EQ(app->audio.current_music(), std::nullopt);
+
+    // Resident music starts at once.
+    start_music(*app, map, params);
+    EXPECT_EQ(app->audio.current_music(), map);
 }
 
 }  // namespace

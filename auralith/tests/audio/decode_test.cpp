@@ -291,6 +291,40 @@ TEST(DecodeFile, DamagedFilesFailQuietlyOrKeepWhatCameBefore) {
     EXPECT_TRUE(logs.contains(spdlog::level::debug, "audio: mpg123: "));
 }
 
+// The last page's granule position counts the frames: the samples are
+// reserved once for them, not grown and copied packet by packet. A last page
+// that claims more than a file its size could hold is not believed.
+TEST(DecodeFile, OggVorbisReservesTheLengthItsLastPageGives) {
+    TempDir dir;
+    const auto path = dir.path() / "long.ogg";
+    ASSERT_TRUE(write_sound(path, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 44100, sweep_frames(441000, 2)));
+    const auto result = decode::decode_file(path);
+    ASSERT_EQ(result.index(), 0u) << std::get<1>(result);
+    const Sound& sound = std::get<Sound>(result);
+    EXPECT_EQ(sound.frames(), 441000u);
+    // At most one long block (8192 frames) past the end.
+    EXPECT_LE(sound.samples.capacity(), sound.samples.size() + 2 * 8192);
+
+    std::string bytes = read_file(path);
+    const std::size_t last = bytes.rfind("OggS");
+    ASSERT_NE(last, std::string::npos);
+    auto* page = reinterpret_cast<unsigned char*>(bytes.data() + last);
+    const std::size_t header = 27 + page[26];
+    std::size_t body = 0;
+    for (std::size_t i = 0; i < page[26]; ++i) body += page[27 + i];
+    for (std::size_t i = 0; i < 8; ++i) page[6 + i] = i == 7 ? 0x3F : 0xFF;  // a granule of 2^62 - 1
+    ogg_page og{page, static_cast<long>(header), page + header, static_cast<long>(body)};
+    ogg_page_checksum_set(&og);
+    const auto lying = dir.path() / "lying.ogg";
+    write_file(lying, bytes);
+    const auto lied = decode::decode_file(lying);
+    ASSERT_EQ(lied.index(), 0u) << std::get<1>(lied);
+    // Its last packet is no longer cut to the end the page gave.
+    const std::vector<float>& all = std::get<Sound>(lied).samples;
+    ASSERT_GE(all.size(), sound.samples.size());
+    EXPECT_TRUE(std::equal(sound.samples.begin(), sound.samples.end(), all.begin()));
+}
+
 TEST(DecodeFile, ErrorsBeginWithThePath) {
     TempDir dir;
     const auto garbage = dir.path() / "noise.wav";

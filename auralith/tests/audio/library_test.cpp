@@ -1,4 +1,5 @@
-// The sound library: folder listing, names, lazy and eager loading.
+// The sound library: folder listing, names, lazy and eager loading, and the
+// loading of long sounds on the worker with their byte budget.
 #include <gtest/gtest.h>
 
 #include <sndfile.h>
@@ -6,8 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <auralith/audio/audio.hpp>
 #include <auralith/audio/library.hpp>
 #include <auralith/log.hpp>
+
+#include <support/decode_gate.hpp>
 
 #include "audio/decode_fixtures.hpp"
 #include "audio/library/scan_dir.hpp"
@@ -173,6 +177,87 @@ TEST(SoundLibrary, EagerFailureIsSkippedAndNotContained) {
     EXPECT_TRUE(lib.contains("good"));
     EXPECT_EQ(lib.register_dir(dir.path() / "missing"), 0u);
     EXPECT_EQ(lib.preload_dir(dir.path() / "missing"), 0u);
+}
+
+TEST(SoundLibraryLoad, DecodesOnTheWorkerSkipsWhatNobodyWantsAndIsReadyAtOnceWhenResident) {
+    TempDir dir;
+    const fs::path root = dir.path() / "sounds";
+    for (const char* name : {"a", "b", "c"}) wav(root / (std::string(name) + ".wav"));
+    write_file(root / "broken.wav", std::string(1000, 'x'));
+    SoundLibrary lib;
+    ASSERT_EQ(lib.register_dir(root), 4u);
+    auralith::testing::DecodeGate gate;
+    gate.attach(lib);
+    log::Capture capture;
+
+    SoundLoad first = lib.load({"a", "missing", "broken"});
+    EXPECT_FALSE(first.ready());
+    EXPECT_TRUE(first.sounds().empty());
+    // Queued behind it and dropped before the worker reaches it.
+    { SoundLoad dropped = lib.load({"b", "c"}); }
+    gate.open();
+    lib.wait_for_loads();
+
+    ASSERT_TRUE(first.ready());
+    ASSERT_EQ(first.sounds().size(), 3u);
+    EXPECT_NE(first.sounds()[0], nullptr);
+    EXPECT_EQ(first.sounds()[1], nullptr);
+    EXPECT_EQ(first.sounds()[2], nullptr);
+    EXPECT_TRUE(lib.is_failed("broken"));
+    EXPECT_TRUE(capture.contains(spdlog::level::warn, "audio: cannot decode"));
+    EXPECT_EQ(gate.seen(), (std::vector<std::string>{"a", "broken"}));
+    EXPECT_TRUE(gate.none_on_this_thread());
+
+    // Resident, absent or failed: ready at once, nothing decoded, the same sound.
+    SoundLoad again = lib.load({"a", "missing", "broken"});
+    EXPECT_TRUE(again.ready());
+    EXPECT_EQ(again.sounds()[0], first.sounds()[0]);
+    EXPECT_EQ(lib.get("a"), first.sounds()[0]);
+    EXPECT_EQ(gate.seen().size(), 2u);
+}
+
+// Loaded sounds past the budget go least recently used first, but never one
+// a voice still plays: the mixer letting go of its voice leaves the sound
+// to the cache, and the next load frees it, on the loading side.
+TEST(SoundLibraryLoad, EvictionNeverFreesASoundAVoiceStillPlays) {
+    TempDir dir;
+    const fs::path root = dir.path() / "sounds";
+    for (const char* name : {"a", "b", "c", "effect"}) wav(root / (std::string(name) + ".wav"), 1, 22050, 2205);
+    SoundLibrary lib;
+    ASSERT_EQ(lib.register_dir(root), 4u);
+    lib.set_load_budget(2205 * sizeof(float));  // one sound
+    Audio audio(OutputMode::FrameClock, 48000, std::nullopt, lib);
+    const auto load = [&](const char* name) {
+        SoundLoad l = lib.load({name});
+        lib.wait_for_loads();
+        EXPECT_TRUE(l.ready());
+        return std::weak_ptr<const Sound>(l.sounds().at(0));
+    };
+
+    const std::weak_ptr<const Sound> effect = lib.get("effect");
+    const std::weak_ptr<const Sound> a = load("a");
+    PlayParams looping;
+    looping.looping = true;
+    const std::optional<VoiceHandle> voice = audio.play("a", looping);
+    ASSERT_TRUE(voice);
+    audio.advance(0.01);  // the mixer makes the voice
+
+    const std::weak_ptr<const Sound> b = load("b");
+    EXPECT_FALSE(a.expired()) << "over the budget, but its voice plays it";
+    EXPECT_FALSE(b.expired()) << "the newest load";
+
+    voice->stop(0.0f);
+    audio.advance(0.01);
+    ASSERT_TRUE(voice->finished());
+    EXPECT_FALSE(a.expired()) << "the mixer's release never frees it";
+
+    const std::weak_ptr<const Sound> c = load("c");
+    EXPECT_TRUE(a.expired());
+    EXPECT_TRUE(b.expired());
+    EXPECT_FALSE(c.expired());
+    EXPECT_FALSE(effect.expired()) << "effects stay cached";
+    EXPECT_TRUE(lib.contains("a"));
+    EXPECT_FALSE(load("a").expired()) << "decoded again when asked for again";
 }
 
 }  // namespace

@@ -168,6 +168,7 @@ Transition CombatScreen::finish(App& app) {
 }
 
 Transition CombatScreen::update(App& app) {
+    music.start_when_loaded(app);
     if (!combat) return Transition::Pop{};
     if (abandoned) return finish(app);
     if (!pump_paced(app)) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "flow/run_flow.hpp"
+#include "music/music_start.hpp"
 #include "run/run.hpp"
 #include "screens/combat/screen_helpers.hpp"
 #include "screens/map/intro_screen.hpp"
@@ -102,7 +103,7 @@ void MapScreen::on_resume(App& app) {
     if (same_act) {
         const std::string track = sounds::map_music(run->act);
         if (app.audio.library.contains(track) && app.audio.current_music() != track)
-            (void)app.audio.play_music(track, map_music_params(1.0f));
+            music::start_music(app, track, map_music_params(1.0f));
         app.speech.speak(status_line(app), true);
     } else {
         // A new act began while the map was covered, or the introduction
@@ -371,7 +372,7 @@ void MapScreen::announce_act(App& app) {
     lines.push_back(text::tr(i18n, map_key::cuadricula.key, {{"pisos", MAP_FLOORS}, {"columnas", MAP_LANES}}));
     // A track already playing goes on.
     const std::string track = sounds::map_music(act);
-    if (app.audio.library.contains(track)) (void)app.audio.play_music(track, map_music_params(1.5f));
+    if (app.audio.library.contains(track)) music::start_music(app, track, map_music_params(1.5f));
     app.speech.speak(text::joined(lines, " "), true);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/defs.hpp"
+#include "music/music_start.hpp"
 #include "text/names.hpp"
 
 namespace naipora::screens {
@@ -24,7 +25,7 @@ std::optional<std::string> known_card_name(const text::I18n& i18n, std::string_v
 
 void start_room_music(auralith::App& app, std::string_view name) {
     if (!app.audio.library.contains(name)) return;
-    (void)app.audio.play_music(name, auralith::audio::MusicParams{1.0f, 1.0f, 0.0f, 0.0f, true});
+    music::start_music(app, name, auralith::audio::MusicParams{1.0f, 1.0f, 0.0f, 0.0f, true});
 }
 
 std::string spoken_join(std::span<const std::string> parts) {

@@ -43,7 +43,8 @@ auralith::MenuItem text_line_item(std::string id, std::string label);
 // The card's name in the variant when the card tables know the id.
 std::optional<std::string> known_card_name(const text::I18n& i18n, std::string_view card_id, text::Variant variant);
 
-// Starts a room's looping music when the sound library has it.
+// Starts a room's looping music when the sound library has it, once it is
+// decoded (music/music_start.hpp).
 void start_room_music(auralith::App& app, std::string_view name);
 
 // The parts that are not blank, joined by one blank, with a full stop after

@@ -6,11 +6,18 @@
 // page is rebuilt with only those segments (no granule position, no end
 // flag, a fresh checksum) and fed like any other, so a cut loses at most the
 // packet it falls in.
+//
+// The sound's length is known before the first packet: the granule
+// position of the stream's last page counts its frames. The samples are
+// reserved for it once, so a long file is not copied again and again as it
+// grows packet by packet.
 #include <ogg/ogg.h>
 #include <vorbis/codec.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 
 #include "audio/decode/decoders.hpp"
 
@@ -20,6 +27,40 @@ namespace {
 
 constexpr std::size_t kReadBytes = 65536;
 constexpr std::size_t kPageHeader = 27;
+// Enough to hold the last page whole: a page is at most 65307 bytes.
+constexpr std::int64_t kTailBytes = 65536;
+// A granule position is believed only this far: a damaged or hostile file
+// may claim any length, and no real one decodes to anywhere near this many
+// times its own size.
+constexpr std::int64_t kMaxGrowth = 1024;
+
+std::int64_t read_le(const unsigned char* p, std::size_t bytes) {
+    std::uint64_t v = 0;
+    for (std::size_t i = bytes; i-- > 0;) v = (v << 8) | p[i];
+    return static_cast<std::int64_t>(v);
+}
+
+// The granule position of the last page of stream `serial` found in the
+// file's last 64 KiB, absent when there is none. The file's position is
+// kept.
+std::optional<std::int64_t> last_granule(InputFile& file, long serial) {
+    const std::int64_t size = file.size();
+    const std::int64_t here = file.tell();
+    if (size <= 0 || here < 0) return std::nullopt;
+    const std::int64_t from = std::max<std::int64_t>(0, size - kTailBytes);
+    std::vector<unsigned char> tail(static_cast<std::size_t>(size - from));
+    const std::size_t got = file.seek(from, SEEK_SET) ? file.read(tail.data(), tail.size()) : 0;
+    if (!file.seek(here, SEEK_SET)) return std::nullopt;
+    std::optional<std::int64_t> granule;
+    for (std::size_t at = 0; at + kPageHeader <= got; ++at) {
+        const unsigned char* page = tail.data() + at;
+        if (std::memcmp(page, "OggS", 4) != 0 || page[4] != 0) continue;
+        if (read_le(page + 14, 4) != (serial & 0xFFFFFFFF)) continue;
+        const std::int64_t g = read_le(page + 6, 8);
+        if (g >= 0) granule = g;  // -1: no packet ends on that page
+    }
+    return granule;
+}
 
 // libogg and libvorbis state, cleared in the order the libraries require.
 struct VorbisState {
@@ -53,9 +94,10 @@ struct VorbisState {
 
 class VorbisDecoder {
 public:
-    explicit VorbisDecoder(const std::string& shown) : shown_(shown) {}
+    VorbisDecoder(InputFile& file, const std::string& shown) : file_(file), shown_(shown) {}
 
-    std::optional<DecodeResult> run(InputFile& file) {
+    std::optional<DecodeResult> run() {
+        InputFile& file = file_;
         bool at_end = false;
         while (!finished() && !at_end) {
             ogg_page page;
@@ -174,6 +216,22 @@ private:
         s_.has_dsp = true;
         sound_.channels = static_cast<std::uint64_t>(s_.info.channels);
         sound_.rate = static_cast<std::uint32_t>(s_.info.rate);
+        reserve_samples();
+    }
+
+    // Room for the frames the last page counts, and one long block more:
+    // the last packet may decode past the position its page gives.
+    void reserve_samples() {
+        const std::optional<std::int64_t> granule = last_granule(file_, s_.stream.serialno);
+        const std::int64_t frame_bytes = static_cast<std::int64_t>(sizeof(float)) * s_.info.channels;
+        if (!granule || *granule > file_.size() * kMaxGrowth / frame_bytes) return;
+        const std::int64_t frames = *granule + vorbis_info_blocksize(&s_.info, 1);
+        if (frames <= 0) return;
+        try {
+            sound_.samples.reserve(static_cast<std::size_t>(frames * s_.info.channels));
+        } catch (const std::bad_alloc&) {
+            // Not enough memory in one piece: the samples grow as they come.
+        }
     }
 
     void drain() {
@@ -229,6 +287,7 @@ private:
         take_page(page);
     }
 
+    InputFile& file_;
     const std::string& shown_;
     VorbisState s_;
     Sound sound_;
@@ -242,8 +301,8 @@ private:
 }  // namespace
 
 std::optional<DecodeResult> decode_vorbis(InputFile& file, const std::string& shown) {
-    VorbisDecoder decoder(shown);
-    return decoder.run(file);
+    VorbisDecoder decoder(file, shown);
+    return decoder.run();
 }
 
 }  // namespace auralith::audio::decode
