@@ -6,11 +6,10 @@
 #include <auralith/screens/text_reader_screen.hpp>
 #include <auralith/wyrand.hpp>
 
-#include <chrono>
-#include <system_error>
 
 #include "content/enemies/enemies.hpp"
 #include "flow/run_flow.hpp"
+#include "music/music_start.hpp"
 #include "run/run.hpp"
 #include "screens/map/map_screen.hpp"
 #include "screens/menus/bestiary_screen.hpp"
@@ -54,46 +53,20 @@ std::unique_ptr<auralith::MenuScreen> main_menu(App& app) {
     for (const auto& [id, label] : MAIN_MENU_ITEMS) items.emplace_back(id, label);
     auto screen =
         std::make_unique<auralith::MenuScreen>(auralith::menu::menu_screen_from_keys(app, start_key::titulo.key, items));
-    auto music = std::make_shared<MenuMusic>();
-    screen->on_show = [music](App& a, auralith::MenuScreen& s) { main_menu_on_show(a, s.menu, *music); };
-    screen->on_frame = [music](App& a, auralith::MenuScreen&) {
-        music->start_when_decoded(a);
-        return Transition{};
-    };
+    screen->on_show = [](App& a, auralith::MenuScreen& s) { main_menu_on_show(a, s.menu); };
     screen->hotkeys.emplace_back(auralith::Key::F9, quick_combat);
     screen->on_activate = main_menu_on_item;
     return screen;
 }
 
-void MenuMusic::restart(App& app) {
-    // Forgets the current music too, so the menu's starts from its beginning.
-    app.audio.stop_all(0.2f);
-    pending_ = app.audio.library.contains(sounds::musica::MENU);
-    if (!pending_) return;
-    if (!decoded_.valid()) {
-        try {
-            decoded_ = std::async(std::launch::async,
-                                  [library = app.audio.library] { (void)library.get(sounds::musica::MENU); });
-        } catch (const std::system_error&) {
-            // No thread to be had: decode it here, as a lazy sound always is.
-            decoded_ = std::async(std::launch::deferred, [] {});
-        }
-    }
-    start_when_decoded(app);
-}
-
-void MenuMusic::start_when_decoded(App& app) {
-    if (!pending_) return;
-    const bool ready = decoded_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
-    if (!ready) return;
-    pending_ = false;
-    app.audio.play_music(sounds::musica::MENU, auralith::audio::MusicParams{1.0f, 1.0f, 0.0f, 0.0f, true});
-}
-
-void main_menu_on_show(App& app, auralith::Menu& menu, MenuMusic& music) {
+void main_menu_on_show(App& app, auralith::Menu& menu) {
     // No run is under way while the menu shows; its saved copy stays.
     app.take_state<Run>();
-    music.restart(app);
+    // Every voice fades out and the music is forgotten, so the menu's starts
+    // again from its beginning.
+    app.audio.stop_all(0.2f);
+    if (app.audio.library.contains(sounds::musica::MENU))
+        music::start_music(app, sounds::musica::MENU, auralith::audio::MusicParams{1.0f, 1.0f, 0.0f, 0.0f, true});
     const bool saved = run::has_saved_run(app);
     if (!menu.items.empty()) menu.items.front().enabled = saved;
     // Silent: the menu is announced right after this.

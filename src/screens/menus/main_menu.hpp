@@ -7,16 +7,15 @@
 // exists. F9 starts a practice fight against a random first-act enemy,
 // which nothing records: no run is made and nothing is saved.
 //
-// The menu music is decoded on a worker thread the first time: decoding it
-// on the main thread would hold the first spoken menu back by the length of
-// the decode. Until it is ready the menu is silent; it then starts on the
-// next frame the menu is on top.
+// The menu music starts as the map's and the rooms' do (music/music_start):
+// decoded on the sound library's worker when it is not resident, so the first
+// spoken menu is never held back by the decode, and free to leave the memory
+// while a run plays other music. Until it is ready the menu is silent.
 #include <auralith/screens/menu_screen.hpp>
 #include <auralith/transition.hpp>
 
 #include <array>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,24 +43,10 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 7> MA
     {"salir", start_key::salir.key},
 }};
 
-// The menu's music, started again from its beginning on every show.
-class MenuMusic {
-public:
-    // Every voice fades out; the music starts now when it is decoded, else
-    // once it is.
-    void restart(auralith::App& app);
-    // Each frame on top: starts the music the last show asked for once decoded.
-    void start_when_decoded(auralith::App& app);
-
-private:
-    std::future<void> decoded_;
-    bool pending_ = false;
-};
-
 // Named "menu", titled "menu-titulo"; Back pops it, which ends the program.
 std::unique_ptr<auralith::MenuScreen> main_menu(auralith::App& app);
 // Run on entry and on every resume, before the menu is announced.
-void main_menu_on_show(auralith::App& app, auralith::Menu& menu, MenuMusic& music);
+void main_menu_on_show(auralith::App& app, auralith::Menu& menu);
 auralith::Transition main_menu_on_item(auralith::App& app, const std::string& id);
 
 // F9: a practice fight seeded from the play clock.
