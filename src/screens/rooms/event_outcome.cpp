@@ -105,7 +105,7 @@ void EventScreen::apply_outcome(App& app, EventResult result) {
     (void)app.audio.play(good ? sounds::eventos::RESULTADO_BUENO : sounds::eventos::RESULTADO_MALO, {});
 
     std::vector<MenuItem> items;
-    for (std::size_t i = 0; i < lines.size(); ++i) items.push_back(text_line_item("r" + std::to_string(i), lines[i]));
+    for (std::size_t i = 0; i < lines.size(); ++i) items.push_back(text_line_item(item_id("r", i), lines[i]));
     items.emplace_back("seguir", i18n.tr(follow_up_label(result)));
     menu = game_menu(title(i18n), std::move(items));
     phase = EventPhase::Resultado;

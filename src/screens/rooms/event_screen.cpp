@@ -195,7 +195,7 @@ void EventScreen::review_keys(App& app) {
 void EventScreen::rebuild_menu(App& app) {
     std::vector<MenuItem> items;
     const std::vector<std::string> lines = text_lines(app.i18n);
-    for (std::size_t i = 0; i < lines.size(); ++i) items.push_back(text_line_item("p" + std::to_string(i), lines[i]));
+    for (std::size_t i = 0; i < lines.size(); ++i) items.push_back(text_line_item(item_id("p", i), lines[i]));
     if (event.id == "ascensor" && intro_played) {
         if (auto voice = tr(app.i18n, "evento-ascensor-voz")) {
             const std::size_t at = std::min(lines.size(), puzzle_start.value_or(0));
@@ -313,7 +313,7 @@ void EventScreen::take_option(App& app, std::string_view option_id) {
         std::vector<MenuItem> items;
         for (std::uint32_t j = 1; j <= objects->count; ++j) {
             const NamedValue n{"n", static_cast<std::int32_t>(j)};
-            items.emplace_back("x" + std::to_string(j), tr(app.i18n, "evento-" + event.id + "-" + word, {&n, 1})
+            items.emplace_back(item_id("x", j), tr(app.i18n, "evento-" + event.id + "-" + word, {&n, 1})
                                                             .value_or(std::to_string(j)));
         }
         items.emplace_back("volver", app.i18n.tr("menu-volver"));
@@ -375,7 +375,7 @@ Transition EventScreen::continue_result(App& app) {
         if (!cards.empty()) {
             std::vector<MenuItem> items;
             for (const std::size_t i : cards)
-                items.emplace_back("u" + std::to_string(i),
+                items.emplace_back(item_id("u", i),
                                    text::card_description(app.i18n, run.deck[i].id, run.deck[i].upgraded));
             items.emplace_back("nada", app.i18n.tr("recompensa-saltar"));
             menu = game_menu(app.i18n.tr("evento-elige-carta"), std::move(items));

@@ -66,7 +66,7 @@ void RestScreen::rebuild_menu(App& app) {
     } else if (choosing) {
         title = i18n.tr("descanso-actualizar-elegir");
         for (const std::size_t i : run.upgradable_cards(naipora::run::ANY))
-            items.emplace_back("u" + std::to_string(i), text::card_description(i18n, run.deck[i].id, false));
+            items.emplace_back(item_id("u", i), text::card_description(i18n, run.deck[i].id, false));
         items.emplace_back("volver", i18n.tr("menu-volver"));
     } else {
         title = i18n.tr("descanso-titulo");

@@ -36,6 +36,15 @@ std::optional<T> item_number(std::string_view id, std::string_view prefix) {
     return value;
 }
 
+// The id of item `n` under `prefix` ("c" and 3 give "c3"), as `item_number`
+// reads it back. Built by appending: `"c" + std::to_string(n)` makes g++ 12
+// warn of an overlapping copy that cannot happen.
+inline std::string item_id(std::string_view prefix, std::size_t n) {
+    std::string id(prefix);
+    id += std::to_string(n);
+    return id;
+}
+
 // A menu item read as a line of text: no role word, activating it does nothing
 // of its own.
 auralith::MenuItem text_line_item(std::string id, std::string label);

@@ -87,7 +87,7 @@ void ShopScreen::rebuild_menu(App& app, bool announce) {
     if (removal_mode) {
         title = i18n.tr("tienda-eliminar-elegir");
         for (std::size_t i = 0; i < run.deck.size(); ++i)
-            items.emplace_back("d" + std::to_string(i),
+            items.emplace_back(item_id("d", i),
                                text::card_description(i18n, run.deck[i].id, run.deck[i].upgraded));
         items.emplace_back("volver", i18n.tr("menu-volver"));
     } else {
@@ -95,19 +95,19 @@ void ShopScreen::rebuild_menu(App& app, bool announce) {
         items.push_back(text_line_item("oro", text::tr(i18n, "tienda-tu-oro", {{"oro", run.gold}})));
         for (std::size_t n = 0; n < stock.cards.size(); ++n) {
             const ShopItem& item = stock.cards[n];
-            items.push_back(offer_item(i18n, "c" + std::to_string(n), item, offer_card_name(i18n, item.id),
+            items.push_back(offer_item(i18n, item_id("c", n), item, offer_card_name(i18n, item.id),
                                        "tienda-comprar-carta", "carta", text::card_description(i18n, item.id, false),
                                        shown(app, item.price)));
         }
         for (std::size_t n = 0; n < stock.relics.size(); ++n) {
             const ShopItem& item = stock.relics[n];
-            items.push_back(offer_item(i18n, "a" + std::to_string(n), item, text::relic_name(i18n, item.id),
+            items.push_back(offer_item(i18n, item_id("a", n), item, text::relic_name(i18n, item.id),
                                        "tienda-comprar-accesorio", "accesorio",
                                        text::relic_description(i18n, item.id), shown(app, item.price)));
         }
         for (std::size_t n = 0; n < stock.potions.size(); ++n) {
             const ShopItem& item = stock.potions[n];
-            items.push_back(offer_item(i18n, "p" + std::to_string(n), item, text::potion_name(i18n, item.id),
+            items.push_back(offer_item(i18n, item_id("p", n), item, text::potion_name(i18n, item.id),
                                        "tienda-comprar-consumible", "consumible", text::potion_label(i18n, item.id),
                                        shown(app, item.price)));
         }
