@@ -89,8 +89,8 @@ struct RumbleState {
 
 namespace input {
 class PadLibrary;  // SDL's game-controller layer behind a small interface
-// Updates after a focus gain in which a key going down is one held from
-// before: a quarter of a second at 60 frames a second.
+// Updates after the first focus gain in which a key going down is one held
+// from before: a quarter of a second at 60 frames a second.
 inline constexpr std::uint8_t focus_settle_frames = 15;
 }  // namespace input
 
@@ -111,9 +111,11 @@ public:
     void focus_lost();
     // The window has the keyboard focus (again). A key found down then was
     // down before the player could hear anything: it goes to `stale` and acts
-    // only once released and pressed again. The window shell reports such
-    // keys as pressed just before the focus or a few frames after it, so a
-    // key going down within `input::focus_settle_frames` updates counts too.
+    // only once released and pressed again. At the program's first focus the
+    // window shell reports such keys (Enter held from a launcher) just before
+    // the focus or a few frames after it, so a key going down within
+    // `input::focus_settle_frames` updates counts too; later focuses (the
+    // player switching back to the game) keep every fresh press.
     void focus_gained();
     // Game-controller events of the window's SDL queue (device added or
     // removed, buttons, axes); other events are ignored.
@@ -226,6 +228,7 @@ private:
     std::optional<Instant> first_key_log_;
     std::unique_ptr<input::PadLibrary> pads_;  // absent when the library failed to start
     std::uint8_t focus_settle_frames_ = 0;     // updates left in which a new key is stale
+    bool focused_before_ = false;              // the first focus has come
 };
 
 }  // namespace auralith

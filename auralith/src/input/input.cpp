@@ -161,9 +161,11 @@ void Input::consume_frame_input() {
 }
 
 void Input::focus_gained() {
-    // The window shell reports the keys held at the focus some frames after
-    // the focus itself, or just before it.
-    focus_settle_frames_ = input::focus_settle_frames;
+    // The window shell reports the keys held at the program's first focus
+    // some frames after the focus itself, or just before it. Later, a player
+    // who switches back and presses at once means that press.
+    if (!focused_before_) focus_settle_frames_ = input::focus_settle_frames;
+    focused_before_ = true;
     for (const Key key : held.keys()) make_stale(key);
 }
 

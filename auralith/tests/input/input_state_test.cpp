@@ -117,39 +117,57 @@ TEST_F(InputStateTest, FocusLostEmptiesSetsWithoutRecordingAndLaterUpIsIgnored) 
 }
 
 // Enter held from a launcher: the window shell reports it down just before
-// the focus or a few frames after it. It neither presses nor confirms until
-// it is released; pressed again, it acts. Once the focus has settled, a key
-// that goes down acts at once.
+// the first focus or a few frames after it. It neither presses nor confirms
+// until it is released; pressed again, it acts. Once the focus has settled, a
+// key that goes down acts at once.
 TEST_F(InputStateTest, AKeyDownWhenTheFocusComesActsOnlyAfterItsRelease) {
     for (const int frames_late : {-1, 0, input::focus_settle_frames - 1}) {
         SCOPED_TRACE(frames_late);
-        if (frames_late < 0) input.key_down(Key::Enter, false);
-        input.focus_gained();
-        for (int n = 0; n < frames_late; ++n) tick();
-        if (frames_late >= 0) input.key_down(Key::Enter, false);
-        input.update();
-        EXPECT_FALSE(input.just_pressed(Key::Enter));
-        EXPECT_FALSE(input.nav.enter);
-        EXPECT_FALSE(input.nav.confirm);
-        input.end_frame();
-        for (int n = 0; n < input::focus_settle_frames; ++n) tick();
-        input.key_down(Key::Enter, true);  // the system's repeat of the held key
-        input.key_down(Key::Space, false);
-        input.update();
-        EXPECT_FALSE(input.pressed_or_repeated(Key::Enter));
-        EXPECT_TRUE(input.just_pressed(Key::Space)) << "the focus has settled";
-        input.end_frame();
-        input.key_up(Key::Space);
-        input.key_up(Key::Enter);
-        tick();
-        input.key_down(Key::Enter, false);
-        input.update();
-        EXPECT_TRUE(input.just_pressed(Key::Enter));
-        EXPECT_TRUE(input.nav.confirm);
-        input.end_frame();
-        input.key_up(Key::Enter);
-        tick();
+        Input started{clock.fn()};
+        const auto next_frame = [&started] {
+            started.update();
+            started.end_frame();
+        };
+        if (frames_late < 0) started.key_down(Key::Enter, false);
+        started.focus_gained();
+        for (int n = 0; n < frames_late; ++n) next_frame();
+        if (frames_late >= 0) started.key_down(Key::Enter, false);
+        started.update();
+        EXPECT_FALSE(started.just_pressed(Key::Enter));
+        EXPECT_FALSE(started.nav.enter);
+        EXPECT_FALSE(started.nav.confirm);
+        started.end_frame();
+        for (int n = 0; n < input::focus_settle_frames; ++n) next_frame();
+        started.key_down(Key::Enter, true);  // the system's repeat of the held key
+        started.key_down(Key::Space, false);
+        started.update();
+        EXPECT_FALSE(started.pressed_or_repeated(Key::Enter));
+        EXPECT_TRUE(started.just_pressed(Key::Space)) << "the focus has settled";
+        started.end_frame();
+        started.key_up(Key::Space);
+        started.key_up(Key::Enter);
+        next_frame();
+        started.key_down(Key::Enter, false);
+        started.update();
+        EXPECT_TRUE(started.just_pressed(Key::Enter));
+        EXPECT_TRUE(started.nav.confirm);
+        started.end_frame();
+        started.key_up(Key::Enter);
+        next_frame();
     }
+}
+
+// Switching back to the game (focus lost, then gained again) and pressing
+// at once is a press the player meant.
+TEST_F(InputStateTest, APressRightAfterTheFocusComesBackActs) {
+    input.focus_gained();
+    for (int n = 0; n < input::focus_settle_frames; ++n) tick();
+    input.focus_lost();
+    input.focus_gained();
+    input.key_down(Key::Enter, false);
+    input.update();
+    EXPECT_TRUE(input.just_pressed(Key::Enter));
+    EXPECT_TRUE(input.nav.confirm);
 }
 
 TEST_F(InputStateTest, ConsumeFrameInputClearsPressesTextAndNavButKeepsReleasesAndHeld) {
