@@ -104,6 +104,9 @@ start() {
     done
     wid[$name]=$w
     xdotool windowfocus --sync "$w"
+    # Keys going down in the first quarter second of a program's focus are
+    # taken as held from before it started; a player's first key comes later.
+    sleep 0.5
 }
 
 # press NAME KEY...: keys typed into the window of start NAME, each held
