@@ -120,8 +120,8 @@ public:
     void operator()(const ev::CardDiscarded&) { sound_only(cue::CARTA_DESCARTAR, 0.0f); }
 
     void operator()(const ev::CardExhausted& e) {
-        said(tr(i18n(), key::carta_agotada, {{"carta", card_name(i18n(), e.id, e.card.minimalist)}}), cat::cartas_propias,
-             cue::CARTA_AGOTAR);
+        said(tr(i18n(), key::carta_agotada, {{"carta", card_name(i18n(), e.id, e.card.minimalist)}}),
+             cat::cartas_propias, cue::CARTA_AGOTAR);
     }
 
     void operator()(const ev::CardAdded& e) {
@@ -174,13 +174,14 @@ public:
             if (e.hp_lost > 0) {
                 // A loss nobody dealt (a ditch, a subscription) has a sentence
                 // of its own in detail: the others name no source.
+                const bool nobody = e.source.is_nobody();
                 std::string line;
-                if (e.source.is_nobody() && verbosity() == Verbosity::Detallada)
+                if (nobody && verbosity() == Verbosity::Detallada)
                     line = tr(i18n(), key::dano_recibido_sin_fuente, {{"dano", e.hp_lost}, {"vida", e.hp_left}});
                 else
                     line = tr(i18n(), at_level(key::dano_recibido, verbosity()),
                               {{"dano", e.hp_lost},
-                               {"fuente", e.source.is_nobody() ? std::string() : combatant_name(i18n(), combat(), e.source)},
+                               {"fuente", nobody ? std::string() : combatant_name(i18n(), combat(), e.source)},
                                {"vida", e.hp_left}});
                 said(std::move(line), cat::dano_recibido, received_hit_sound(e.hp_lost),
                      e.source.is_enemy() ? position(e.source.index) : 0.0f);

@@ -55,7 +55,8 @@ std::vector<TrArg> intent_args(const I18n& i18n, const Combat& combat, std::size
                                std::span<const NamedValue> values) {
     std::vector<TrArg> out = number_args(values);
     const Enemy& e = combat.enemy_at(enemy);
-    const auto pattern = std::find_if(values.begin(), values.end(), [](const NamedValue& v) { return v.name == "patron"; });
+    const auto pattern =
+        std::find_if(values.begin(), values.end(), [](const NamedValue& v) { return v.name == "patron"; });
     if (e.def == nullptr || e.def->id != "jefe-obra" || pattern == values.end()) return out;
     const std::string long_word = i18n.tr("jefe-obra-patron-largo");
     const std::string short_word = i18n.tr("jefe-obra-patron-corto");

@@ -191,8 +191,8 @@ TEST_F(AnnouncerTest, HiddenCardsAreToldWithoutTheirNames) {
     };
     EXPECT_THAT(announce(events),
                 ElementsAre("combate-robas n=2 carta-minimalista, control. | combate/carta-robar 0.00 | robo | L",
-                            "combate-juegas-objetivo carta=carta-minimalista objetivo=Spam | combate/carta-jugar 0.70 | "
-                            "cartas-propias | L",
+                            "combate-juegas-objetivo carta=carta-minimalista objetivo=Spam | "
+                            "combate/carta-jugar 0.70 | cartas-propias | L",
                             "combate-carta-agotada carta=carta-minimalista | combate/carta-agotar 0.00 | "
                             "cartas-propias | L"));
 }
@@ -215,7 +215,8 @@ TEST_F(AnnouncerTest, AnEnergyTotalALaterOneHoldsIsNotToldTwice) {
                             "combate-robas n=1 | combate/carta-robar 0.00 | robo | L",
                             "combate-energia-penalizada energia=4 n=1 | - | energia | L", "nota 1 | - | - | L",
                             "combate-energia-inicio energia=3 | - | energia | L"));
-    EXPECT_THAT(announce(std::span(events).first(3)), ::testing::Contains(HasSubstr("combate-energia-inicio energia=4")));
+    EXPECT_THAT(announce(std::span(events).first(3)),
+                ::testing::Contains(HasSubstr("combate-energia-inicio energia=4")));
 }
 
 TEST_F(AnnouncerTest, EventsAfterTheEndOfTheFightAreStillAnnounced) {

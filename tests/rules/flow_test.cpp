@@ -397,7 +397,8 @@ TEST(Choices, ExploreDiscardsOrPlaysFree) {
         const char* card;
         std::optional<std::size_t> target;  // of the play: only a card that takes one is aimed
     };
-    for (const Case k : {Case{false, "golpe", std::nullopt}, Case{true, "golpe", 0}, Case{true, "escudo", std::nullopt}}) {
+    for (const Case k :
+         {Case{false, "golpe", std::nullopt}, Case{true, "golpe", 0}, Case{true, "escudo", std::nullopt}}) {
         SCOPED_TRACE(std::string(k.card) + (k.take ? " taken" : " left"));
         Combat c = make_fight({"dummy", "dummy"});
         for (Enemy& e : c.enemies) e.intent.hits = 0;

@@ -101,7 +101,9 @@ TEST(ShippedCatalogueTest, CountsAndNamesAgreeWithTheWordsAroundThem) {
         {"info-estado", {{"estado", "Fuerza"}, {"n", 2}, {"signo", "mas"}}, "Fuerza 2"},
         // The player's own statuses are told to the player.
         {"estado-debil-jugador-desc", {}, "tus ataques hacen un cuarto menos de daño. Baja 1 por turno."},
-        {"estado-vulnerable-jugador-desc", {}, "los ataques que recibes hacen la mitad más de daño. Baja 1 por turno."},
+        {"estado-vulnerable-jugador-desc",
+         {},
+         "los ataques que recibes hacen la mitad más de daño. Baja 1 por turno."},
         // A boss phase's name is a sentence of its own before its entrance line.
         {"jefe-cadena-fase-3-nombre", {}, "La Cadena se rompe en dos."},
         {"jefe-actualizacion-fase-4-nombre", {}, "Diseño minimalista."},
