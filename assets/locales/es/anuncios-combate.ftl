@@ -7,8 +7,8 @@
 
 combate-turno-tuyo = Turno { $n }. Te toca.
 combate-turno-enemigo = Turno de los enemigos.
-# La energía del turno, o la que te deja algo que te la da o te la quita
-# después de contarlo.
+# La energía del turno, o la que tienes cuando algo te da o te quita energía
+# (lo que te la quita lo cuenta antes).
 combate-energia-inicio = { $energia ->
     [0] No te queda energía.
    *[other] Tienes { $energia } de energía.
