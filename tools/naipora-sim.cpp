@@ -75,15 +75,17 @@ std::vector<Field> fields(const CombatEvent& e) {
             using X = std::decay_t<decltype(x)>;
             if constexpr (std::is_same_v<X, ev::TurnStart>) return {{"turn", show(x.turn)}};
             else if constexpr (std::is_same_v<X, ev::Energy>) return {{"energy", show(x.energy)}, {"penalty", show(x.penalty)}};
-            else if constexpr (std::is_same_v<X, ev::CardDrawn>) return {{"id", show(x.id)}};
+            else if constexpr (std::is_same_v<X, ev::CardDrawn>)
+                return {{"id", show(x.id)}, {"minimalist", show(x.minimalist)}};
             else if constexpr (std::is_same_v<X, ev::CardDiscarded> || std::is_same_v<X, ev::CardExhausted>)
                 return {{"id", show(x.id)}, {"card", show(x.card)}};
             else if constexpr (std::is_same_v<X, ev::CardAdded>) return {{"pile", show(x.pile)}, {"id", show(x.id)}};
             else if constexpr (std::is_same_v<X, ev::CardPlayed>)
-                return {{"upgraded", show(x.upgraded)}, {"id", show(x.id)}, {"target", show(x.target)}};
+                return {{"upgraded", show(x.upgraded)}, {"id", show(x.id)}, {"target", show(x.target)},
+                        {"minimalist", show(x.minimalist)}};
             else if constexpr (std::is_same_v<X, ev::Damage>)
                 return {{"hp_lost", show(x.hp_lost)}, {"blocked", show(x.blocked)}, {"hp_left", show(x.hp_left)},
-                        {"source", show(x.source)}, {"target", show(x.target)}};
+                        {"source", show(x.source)}, {"target", show(x.target)}, {"block_left", show(x.block_left)}};
             else if constexpr (std::is_same_v<X, ev::BlockGained>)
                 return {{"amount", show(x.amount)}, {"new_block", show(x.new_block)}, {"who", show(x.who)}};
             else if constexpr (std::is_same_v<X, ev::BlockLost>) return {{"who", show(x.who)}};
@@ -97,7 +99,8 @@ std::vector<Field> fields(const CombatEvent& e) {
                 return {{"change", show(x.change)}, {"new_value", show(x.new_value)}};
             else if constexpr (std::is_same_v<X, ev::IntentChanged> || std::is_same_v<X, ev::EnemyAppears>)
                 return {{"enemy", show(x.enemy)}};
-            else if constexpr (std::is_same_v<X, ev::EnemyMove>) return {{"enemy", show(x.enemy)}, {"move", show(x.move)}};
+            else if constexpr (std::is_same_v<X, ev::EnemyMove>)
+                return {{"enemy", show(x.enemy)}, {"move", show(x.move)}, {"values", show(x.values)}};
             else if constexpr (std::is_same_v<X, ev::EnemyPhrase>)
                 return {{"count", show(x.count)}, {"enemy", show(x.enemy)}, {"move", show(x.move)}};
             else if constexpr (std::is_same_v<X, ev::EnemyNote>)

@@ -66,6 +66,14 @@ std::string card_name(const I18n& i18n, std::string_view id) {
     return text::card_name(i18n, content::cards::card_def_or_panic(id), 0);
 }
 
+// A card the last boss has hidden is told without its name; the row must
+// still exist.
+std::string card_name(const I18n& i18n, std::string_view id, std::uint8_t minimalist) {
+    if (minimalist == 0) return card_name(i18n, id);
+    content::cards::card_def_or_panic(id);
+    return tr(i18n, key::carta_minimalista);
+}
+
 const EnemyDef& row_of(const Enemy& enemy) {
     if (enemy.def == nullptr) auralith::fatal("enemy without row");
     return *enemy.def;
@@ -76,6 +84,16 @@ bool waits_before(const CombatEvent& event) {
     return std::holds_alternative<ev::TurnStart>(event) || std::holds_alternative<ev::EnemyTurn>(event) ||
            std::holds_alternative<ev::EnemyMove>(event) || std::holds_alternative<ev::Died>(event) ||
            std::holds_alternative<ev::EnemyPhase>(event);
+}
+
+// An energy total without a saturation penalty that a later total of the
+// same batch holds (a relic's or a power's gain at the turn start, a card
+// drawn before the turn's energy is told) is told by that one alone.
+bool superseded_energy(std::span<const CombatEvent> events, std::size_t at) {
+    const auto* energy = std::get_if<ev::Energy>(&events[at]);
+    if (energy == nullptr || energy->penalty > 0) return false;
+    return std::any_of(events.begin() + static_cast<std::ptrdiff_t>(at) + 1, events.end(),
+                       [](const CombatEvent& later) { return std::holds_alternative<ev::Energy>(later); });
 }
 
 // Appends the announcements of one event; one member per kind of event.
@@ -102,8 +120,8 @@ public:
     void operator()(const ev::CardDiscarded&) { sound_only(cue::CARTA_DESCARTAR, 0.0f); }
 
     void operator()(const ev::CardExhausted& e) {
-        said(tr(i18n(), key::carta_agotada, {{"carta", card_name(i18n(), e.id)}}), cat::cartas_propias,
-             cue::CARTA_AGOTAR);
+        said(tr(i18n(), key::carta_agotada, {{"carta", card_name(i18n(), e.id, e.card.minimalist)}}),
+             cat::cartas_propias, cue::CARTA_AGOTAR);
     }
 
     void operator()(const ev::CardAdded& e) {
@@ -116,7 +134,7 @@ public:
 
     void operator()(const ev::CardPlayed& e) {
         const CardDef& def = content::cards::card_def_or_panic(e.id);
-        const std::string name = text::card_name(i18n(), def, 0);
+        const std::string name = card_name(i18n(), e.id, e.minimalist);
         const bool aimed = e.target && combat().enemies.size() >= 2;
         const float pan = aimed ? position(*e.target) : 0.0f;
         const std::vector<std::string> cues = event_sound(ctx_.library, def);
@@ -151,13 +169,21 @@ public:
         } else if (e.target.is_player()) {
             if (e.blocked > 0)
                 said(tr(i18n(), at_level(key::dano_bloqueado, verbosity()),
-                        {{"dano", e.blocked}, {"bloqueo", combat().block}}),
+                        {{"dano", e.blocked}, {"bloqueo", e.block_left}}),
                      cat::bloqueo, cue::BLOQUEO_ABSORBER);
             if (e.hp_lost > 0) {
-                const std::string source = e.source.is_nobody() ? std::string() : combatant_name(i18n(), combat(), e.source);
-                said(tr(i18n(), at_level(key::dano_recibido, verbosity()),
-                        {{"dano", e.hp_lost}, {"fuente", source}, {"vida", e.hp_left}}),
-                     cat::dano_recibido, received_hit_sound(e.hp_lost),
+                // A loss nobody dealt (a ditch, a subscription) has a sentence
+                // of its own in detail: the others name no source.
+                const bool nobody = e.source.is_nobody();
+                std::string line;
+                if (nobody && verbosity() == Verbosity::Detallada)
+                    line = tr(i18n(), key::dano_recibido_sin_fuente, {{"dano", e.hp_lost}, {"vida", e.hp_left}});
+                else
+                    line = tr(i18n(), at_level(key::dano_recibido, verbosity()),
+                              {{"dano", e.hp_lost},
+                               {"fuente", nobody ? std::string() : combatant_name(i18n(), combat(), e.source)},
+                               {"vida", e.hp_left}});
+                said(std::move(line), cat::dano_recibido, received_hit_sound(e.hp_lost),
                      e.source.is_enemy() ? position(e.source.index) : 0.0f);
             }
         }
@@ -250,7 +276,7 @@ public:
         const Intent intent = move_intent(e.enemy, enemy, e.move);
         said(tr(i18n(), key::enemigo_usa,
                 {{"enemigo", text::enemy_name(i18n(), enemy)},
-                 {"accion", text::intent_text(i18n(), combat(), e.enemy, intent)}}),
+                 {"accion", text::intent_text(i18n(), combat(), e.enemy, intent, e.values)}}),
              cat::acciones_enemigas, enemy_move_sound(ctx_.library, row_of(enemy).id, e.move), position(e.enemy));
     }
 
@@ -264,7 +290,13 @@ public:
 
     void operator()(const ev::EnemyNote& e) {
         const Enemy& enemy = combat().enemy_at(e.enemy);
-        std::vector<TrArg> args = text::number_args(e.args);
+        std::vector<TrArg> args;
+        for (const NamedValue& v : e.args) {
+            if (v.name == "carta")
+                args.emplace_back("carta", card_at(static_cast<std::uint32_t>(v.value)));
+            else
+                args.emplace_back(std::string(v.name), v.value);
+        }
         args.emplace_back("enemigo", text::enemy_name(i18n(), enemy));
         const bool has_action =
             std::any_of(e.args.begin(), e.args.end(), [](const NamedValue& v) { return v.name == "accion"; });
@@ -345,6 +377,15 @@ private:
     Verbosity verbosity() const { return ctx_.options.verbosity; }
 
     std::string enemy_name(std::size_t index) const { return enemy_name_at(i18n(), combat(), index); }
+
+    // The name of the card with this instance wherever it lies now; one no
+    // pile holds any more is told as a card without a name.
+    std::string card_at(std::uint32_t instance) const {
+        const CombatCard* card = combat().find_card(instance);
+        if (card == nullptr) card = card_in(combat().in_play, instance);
+        if (card == nullptr) return tr(i18n(), key::carta_minimalista);
+        return card_name(i18n(), card->id, card->minimalist);
+    }
     float position(std::size_t index) const { return enemy_position(index, combat().enemies.size()); }
 
     // A sentence for the log, with its optional sound.
@@ -371,7 +412,8 @@ private:
 
     // The intent an enemy's move is worded from: the one it showed when the
     // player ended the turn, else the one it last executed, when either has
-    // the move's name; else a bare warning named after the move.
+    // the move's name; else a bare warning named after the move. Its numbers
+    // come with the event, as they stood when the move began.
     Intent move_intent(std::size_t index, const Enemy& enemy, std::string_view move) const {
         if (index < ctx_.intents_before.size() && ctx_.intents_before[index].name == move)
             return ctx_.intents_before[index];
@@ -419,7 +461,7 @@ std::string combatant_name(const I18n& i18n, const Combat& combat, FighterRef wh
     return tr(i18n, key::buffer_tu);
 }
 
-void announce_draws(std::vector<std::string_view>& pending, const I18n& i18n, const GameOptions& options,
+void announce_draws(std::vector<ev::CardDrawn>& pending, const I18n& i18n, const GameOptions& options,
                     std::vector<Announcement>& out) {
     if (pending.empty()) return;
     std::string line = tr(i18n, key::robas, {{"n", pending.size()}});
@@ -427,7 +469,7 @@ void announce_draws(std::vector<std::string_view>& pending, const I18n& i18n, co
         line += ' ';
         for (std::size_t k = 0; k < pending.size(); ++k) {
             if (k > 0) line += ", ";
-            line += card_name(i18n, pending[k]);
+            line += card_name(i18n, pending[k].id, pending[k].minimalist);
         }
         line += '.';
     }
@@ -447,13 +489,15 @@ std::vector<Announcement> announce_event(const AnnounceContext& ctx, const Comba
 
 std::vector<Announcement> announce_events(const AnnounceContext& ctx, std::span<const CombatEvent> events) {
     std::vector<Announcement> out;
-    std::vector<std::string_view> drawn;
+    std::vector<ev::CardDrawn> drawn;
     Announcer announcer(ctx, out);
-    for (const CombatEvent& event : events) {
+    for (std::size_t k = 0; k < events.size(); ++k) {
+        const CombatEvent& event = events[k];
         if (const auto* draw = std::get_if<ev::CardDrawn>(&event)) {
-            drawn.push_back(draw->id);
+            drawn.push_back(*draw);
             continue;
         }
+        if (superseded_energy(events, k)) continue;
         announce_draws(drawn, ctx.i18n, ctx.options, out);
         const std::size_t first = out.size();
         std::visit(announcer, event);

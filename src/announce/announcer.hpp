@@ -36,7 +36,8 @@ struct AnnounceContext {
     std::span<const Intent> intents_before;
 };
 
-// The whole batch, in log order. Draws in a row are told as one; a turn
+// The whole batch, in log order. Draws in a row are told as one; an energy
+// total that a later one of the batch holds is left to that one; a turn
 // change, an enemy's move, a death and a boss phase wait before their first
 // announcement.
 std::vector<Announcement> announce_events(const AnnounceContext& ctx, std::span<const CombatEvent> events);
@@ -44,10 +45,10 @@ std::vector<Announcement> announce_events(const AnnounceContext& ctx, std::span<
 // Zero, one or more announcements for one event (a draw alone gives none).
 std::vector<Announcement> announce_event(const AnnounceContext& ctx, const CombatEvent& event);
 
-// Appends one draw announcement for the pending card ids, if any, and
-// empties the list.
-void announce_draws(std::vector<std::string_view>& pending, const auralith::I18n& i18n, const GameOptions& options,
-                    std::vector<Announcement>& out);
+// Appends one draw announcement for the pending draws, if any, and empties
+// the list. In detail it names the cards, a hidden one as "carta-minimalista".
+void announce_draws(std::vector<combat_event::CardDrawn>& pending, const auralith::I18n& i18n,
+                    const GameOptions& options, std::vector<Announcement>& out);
 
 // An enemy's name; the player and nobody are called by "buffer-tu".
 std::string combatant_name(const auralith::I18n& i18n, const Combat& combat, FighterRef who);

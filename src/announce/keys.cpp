@@ -9,10 +9,10 @@ using namespace key;
 constexpr std::array kMessageKeys = {
     robas,          turno_tuyo,       turno_enemigo,      energia_penalizada, energia_inicio,
     barajas,        carta_agotada,    recibes_carta_mazo, recibes_carta,      recibes_carta_descarte,
-    juegas,         juegas_objetivo,  dano_enemigo_bloqueado,
+    juegas,         juegas_objetivo,  carta_minimalista,  dano_enemigo_bloqueado,
     dano[0],        dano[1],          dano[2],
     dano_bloqueado[0], dano_bloqueado[1], dano_bloqueado[2],
-    dano_recibido[0], dano_recibido[1], dano_recibido[2],
+    dano_recibido[0], dano_recibido[1], dano_recibido[2], dano_recibido_sin_fuente,
     bloqueo[0],     bloqueo[1],       bloqueo[2],         bloqueo_enemigo,    bloqueo_pierdes,
     curacion,       curacion_enemigo, estado_ganas,       estado_termina,     estado_enemigo_gana,
     estado_termina_enemigo, poder,    saturacion_sube,    saturacion_cruza_10, saturacion_cruza_5,

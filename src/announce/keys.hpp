@@ -25,6 +25,8 @@ inline constexpr MessageKey recibes_carta{"combate-recibes-carta", {"carta"}};
 inline constexpr MessageKey recibes_carta_descarte{"combate-recibes-carta-descarte", {"carta"}};
 inline constexpr MessageKey juegas{"combate-juegas", {"carta"}};
 inline constexpr MessageKey juegas_objetivo{"combate-juegas-objetivo", {"carta", "objetivo"}};
+// A card the last boss has hidden, in place of its name.
+inline constexpr MessageKey carta_minimalista{"carta-minimalista"};
 // Damage to an enemy; at breve and normal the enemy's name goes in front.
 inline constexpr MessageKey dano_enemigo_bloqueado{"dano-enemigo-bloqueado", {"objetivo", "dano"}};
 inline constexpr Levels dano = {{
@@ -43,6 +45,8 @@ inline constexpr Levels dano_recibido = {{
     {"dano-recibido-normal", {"dano", "fuente", "vida"}},
     {"dano-recibido-detallado", {"dano", "fuente", "vida"}},
 }};
+// In detail, hp lost that nobody dealt.
+inline constexpr MessageKey dano_recibido_sin_fuente{"dano-recibido-detallado-sin-fuente", {"dano", "vida"}};
 inline constexpr Levels bloqueo = {{
     {"bloqueo-breve", {"bloqueo", "total"}},
     {"bloqueo-normal", {"bloqueo", "total"}},

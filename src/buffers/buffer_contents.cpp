@@ -22,8 +22,12 @@ using content::cards::card_def_or_panic;
 constexpr std::string_view kRecentActionsEnemy = "boton-sin-etiqueta";
 constexpr std::size_t kRecentActions = 4;
 
+// Speech drops a minus sign, so a negative value (Fuerza, Fuerza temporal)
+// goes as its size and a sign the catalogue words.
 std::string status_entry(const I18n& i18n, std::string name, std::int32_t n) {
-    return text::tr(i18n, "info-estado", {{"estado", std::move(name)}, {"n", n}});
+    const std::int64_t size = n < 0 ? -std::int64_t{n} : std::int64_t{n};
+    return text::tr(i18n, "info-estado",
+                    {{"estado", std::move(name)}, {"n", size}, {"signo", std::string(n < 0 ? "menos" : "mas")}});
 }
 
 std::string status_line(const I18n& i18n, std::string entry, std::string desc) {
@@ -98,13 +102,13 @@ std::vector<std::string> card_detail_items(const I18n& i18n, const Combat& comba
 std::vector<std::string> enemy_items(const I18n& i18n, const Combat& combat, std::size_t enemy) {
     const Enemy& e = combat.enemy_at(enemy);
     std::vector<std::string> lines;
+    // Only the first line names the enemy: the lines are also read all at
+    // once, and the others follow it in the enemies' buffer.
     lines.push_back(enemy_header(i18n, e));
-    lines.push_back(text::tr(i18n, "intencion-siguiente",
-                             {{"enemigo", text::enemy_name(i18n, e)},
-                              {"intencion", text::intent_description(i18n, combat, enemy)}}));
+    lines.push_back(text::tr(i18n, "info-intencion", {{"intencion", text::intent_description(i18n, combat, enemy)}}));
     for (std::string& line : status_lines(i18n, e.statuses, false)) lines.push_back(std::move(line));
     if (auto recent = recent_actions_line(i18n, combat, enemy)) lines.push_back(std::move(*recent));
-    if (auto desc = enemy_description_line(i18n, e)) lines.push_back(std::move(*desc));
+    if (std::string desc = text::enemy_description(i18n, e); !text::is_blank(desc)) lines.push_back(std::move(desc));
     return lines;
 }
 

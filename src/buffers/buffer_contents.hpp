@@ -26,8 +26,8 @@ using text::TrArg;
 // "carta-capa-minimalista", always three lines.
 std::vector<std::string> card_detail_items(const I18n& i18n, const Combat& combat, const CombatCard& card,
                                            Region region);
-// Hit points and intent, statuses, the recent moves of the unlabelled
-// button, and the description.
+// Hit points (with the enemy's name), intent, statuses, the recent moves of
+// the unlabelled button, and the description; only the first line names it.
 std::vector<std::string> enemy_items(const I18n& i18n, const Combat& combat, std::size_t enemy);
 // Four number lines, "info-estados-ninguno" when nothing else follows, then
 // statuses and powers: never fewer than five lines.
@@ -36,7 +36,8 @@ std::vector<std::string> player_items(const I18n& i18n, const Combat& combat, Re
 // description, each line led by whose it is.
 std::vector<std::string> status_items(const I18n& i18n, const Combat& combat, Region region);
 
-// One line per non-zero status (negative values included), by code.
+// One line per non-zero status (negative values included, told as "menos"
+// and their size), by code.
 std::vector<std::string> status_lines(const I18n& i18n, const StatusMap& statuses, bool is_player);
 // One line per power, in id order, every amount included.
 std::vector<std::string> power_lines(const I18n& i18n, const Combat& combat, Region region);

@@ -39,7 +39,7 @@ constexpr std::array kBufferKeys = {
     MessageKey{"info-energia", {"energia", "max"}},
     MessageKey{"info-saturacion", {"saturacion"}},
     MessageKey{"info-tu", {"vida", "max", "bloqueo", "energia", "saturacion"}},
-    MessageKey{"info-estado", {"estado", "n"}},
+    MessageKey{"info-estado", {"estado", "n", "signo"}},
     MessageKey{"info-estado-desc", {"estado", "desc"}},
     MessageKey{"info-estados", {"estados"}},
     MessageKey{"info-estados-ninguno"},

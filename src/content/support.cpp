@@ -39,7 +39,7 @@ void heal_enemy(Combat& c, std::size_t i, std::int32_t n) {
 std::int32_t player_loses_hp_directly(Combat& c, std::int32_t amount) {
     const std::int32_t lost = c.player_lose_hp(amount);
     if (lost == 0) return 0;
-    c.push_event(combat_event::Damage{lost, 0, c.hp, FighterRef::nobody(), player_ref()});
+    c.push_event(combat_event::Damage{lost, 0, c.hp, FighterRef::nobody(), player_ref(), c.block});
     c.after_hp_loss(player_ref(), lost);
     return lost;
 }
@@ -50,14 +50,16 @@ void into_draw_pile_and_shuffle(Combat& c, std::vector<CombatCard>& pile) {
     for (const CombatCard& card : pile) c.draw_pile.push_back(card);
     pile.clear();
     c.shuffle(c.draw_pile);
-    c.push_event(combat_event::Reshuffled{});
 }
 
 }  // namespace
 
 void hand_into_draw_pile_and_shuffle(Combat& c) { into_draw_pile_and_shuffle(c, c.hand); }
 
-void discard_into_draw_pile_and_shuffle(Combat& c) { into_draw_pile_and_shuffle(c, c.discard_pile); }
+void discard_into_draw_pile_and_shuffle(Combat& c) {
+    into_draw_pile_and_shuffle(c, c.discard_pile);
+    c.push_event(combat_event::Reshuffled{});
+}
 
 std::vector<std::uint32_t> pile_instances(const std::vector<CombatCard>& pile) {
     std::vector<std::uint32_t> out;

@@ -95,7 +95,8 @@ std::int32_t player_loses_hp_directly(Combat& c, std::int32_t amount);
 void discard_into_draw_pile_and_shuffle(Combat& c);
 
 // The hand goes, in hand order, to the end of the draw pile; the draw pile is
-// shuffled with the fight's shuffle and Reshuffled is pushed.
+// shuffled with the fight's shuffle. No Reshuffled: that tells the discard
+// pile coming back, so the caller tells this its own way.
 void hand_into_draw_pile_and_shuffle(Combat& c);
 // The instances of a pile's cards, in pile order (a list to walk while the
 // pile itself changes).

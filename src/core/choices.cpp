@@ -59,9 +59,10 @@ void Combat::resolve_card_choice(std::vector<std::uint32_t> picks) {
             if (std::find(valid.begin(), valid.end(), e->instance) != valid.end()) {
                 card.free = 1;
                 hand.push_back(card);
+                // Only a card that takes a target is aimed (at the first living enemy).
                 const auto living = living_enemies();
                 std::optional<std::size_t> target;
-                if (!living.empty()) target = living.front();
+                if (!living.empty() && content::cards::card_def_or_panic(card.id).needs_target) target = living.front();
                 play_card_free(card.instance, target);
             } else {
                 push_event(combat_event::CardDiscarded{card.id, card});

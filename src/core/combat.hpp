@@ -245,6 +245,7 @@ struct Energy {
 };
 struct CardDrawn {
     std::string_view id;
+    std::uint8_t minimalist = 0;  // the card's flag when drawn: it is told without its name
     bool operator==(const CardDrawn&) const = default;
 };
 struct Reshuffled {
@@ -269,6 +270,7 @@ struct CardPlayed {
     std::uint8_t upgraded = 0;
     std::string_view id;
     std::optional<std::size_t> target;
+    std::uint8_t minimalist = 0;  // the card's flag when played: it is told without its name
     bool operator==(const CardPlayed&) const = default;
 };
 struct Damage {
@@ -277,6 +279,9 @@ struct Damage {
     std::int32_t hp_left = 0;
     FighterRef source;
     FighterRef target;
+    // The target's block after the hit; a turn start later in the same
+    // batch may clear the fight's.
+    std::int32_t block_left = 0;
     bool operator==(const Damage&) const = default;
 };
 struct BlockGained {
@@ -319,6 +324,9 @@ struct IntentChanged {
 struct EnemyMove {
     std::size_t enemy = 0;
     std::string_view move;
+    // The move's numbers as they stood when it began (`Combat::intent_values`):
+    // the decay and clean-up at the enemy turn's end must not reword it.
+    std::vector<NamedValue> values;
     bool operator==(const EnemyMove&) const = default;
 };
 struct EnemyPhrase {
@@ -330,6 +338,8 @@ struct EnemyPhrase {
 struct EnemyNote {
     std::size_t enemy = 0;
     std::string_view key;
+    // A value named "carta" is the instance of a card the note is about:
+    // its text gets the card's name.
     std::vector<NamedValue> args;
     bool operator==(const EnemyNote&) const = default;
 };
@@ -645,6 +655,11 @@ struct Combat {
     void enemy_says(std::size_t index, std::string_view key);
     void enemy_note(std::size_t index, std::string_view key, std::vector<NamedValue> args);
     void replan_intent(std::size_t index);
+    // The named numbers an intent is worded with: its values but "base";
+    // "dano" as the enemy's damage on the player now (from "base" when there
+    // is one, else from the amount, 0 without hits); then "golpes" and "n"
+    // (the hits, at least 1) when missing.
+    std::vector<NamedValue> intent_values(std::size_t index, const Intent& intent) const;
     // The enemy's next intents, worked out on a copy; shorter when a step cannot plan.
     std::vector<Intent> forecast_intents(std::size_t index, std::uint64_t count) const;
 

@@ -99,6 +99,7 @@ std::int32_t Combat::deal_damage(FighterRef target, std::int32_t amount, Fighter
     std::int32_t lost = 0;
     std::int32_t blocked = 0;
     std::int32_t hp_left = 0;
+    std::int32_t block_left = 0;
     if (target.is_enemy()) {
         const auto i = static_cast<std::size_t>(target.index);
         Enemy& e = enemy_at(i);
@@ -115,13 +116,15 @@ std::int32_t Combat::deal_damage(FighterRef target, std::int32_t amount, Fighter
             e.damage_this_turn += lost;
         }
         hp_left = e.hp;
+        block_left = e.block;
     } else {
         blocked = std::min(amount, block);
         block -= blocked;
         lost = player_lose_hp(amount - blocked);
         hp_left = hp;
+        block_left = block;
     }
-    push_event(combat_event::Damage{lost, blocked, hp_left, source, target});
+    push_event(combat_event::Damage{lost, blocked, hp_left, source, target, block_left});
     if (lost > 0) after_hp_loss(target, lost);
     return lost;
 }
@@ -146,8 +149,10 @@ std::int32_t Combat::lose_hp(FighterRef who, std::int32_t amount) {
         lost = player_lose_hp(amount);
     }
     if (lost > 0) {
-        const std::int32_t left = who.is_enemy() ? enemies[static_cast<std::size_t>(who.index)].hp : hp;
-        push_event(combat_event::Damage{lost, 0, left, FighterRef::nobody(), who});
+        const bool enemy = who.is_enemy();
+        const std::size_t i = static_cast<std::size_t>(who.index);
+        push_event(combat_event::Damage{lost, 0, enemy ? enemies[i].hp : hp, FighterRef::nobody(), who,
+                                        enemy ? enemies[i].block : block});
         after_hp_loss(who, lost);
     }
     return lost;

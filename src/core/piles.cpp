@@ -46,7 +46,7 @@ std::vector<std::uint32_t> Combat::draw(std::uint64_t count) {
         draw_pile.pop_back();
         const CardDef& def = content::cards::card_def_or_panic(card.id);
         hand.push_back(card);
-        push_event(combat_event::CardDrawn{card.id});
+        push_event(combat_event::CardDrawn{card.id, card.minimalist});
         drawn.push_back(card.instance);
         if (def.on_trigger != nullptr) def.on_trigger(*this, card.instance, CardTrigger::Drawn);
     }

@@ -91,7 +91,7 @@ PlayError Combat::play_card(std::uint32_t instance, std::optional<std::size_t> t
     ip.count += 1;
     ip.last_target = target;
     // The play is announced.
-    push_event(combat_event::CardPlayed{taken.upgraded, def.id, target});
+    push_event(combat_event::CardPlayed{taken.upgraded, def.id, target, taken.minimalist});
     const CardPlay play{target, &def, instance, taken.upgraded};
     // A rhythm card waits for the player's hits, unless they are automatic.
     if (def.rhythm_hits) {
@@ -187,7 +187,7 @@ void Combat::play_card_free(std::uint32_t instance, std::optional<std::size_t> t
         discard_pile.push_back(taken);
         return;
     }
-    push_event(combat_event::CardPlayed{taken.upgraded, def.id, target});
+    push_event(combat_event::CardPlayed{taken.upgraded, def.id, target, taken.minimalist});
     cards_this_turn += 1;
     free_cards_this_turn += 1;
     if (counts_as_attack(def)) attacks_this_turn += 1;

@@ -1,4 +1,5 @@
-// Saturation, enemy notes, re-planning and the forecast of intents.
+// Saturation, enemy notes, re-planning, the numbers of an intent and the
+// forecast of intents.
 #include <algorithm>
 
 #include "core/combat.hpp"
@@ -56,6 +57,29 @@ void Combat::replan_intent(std::size_t index) {
     Intent next = (def != nullptr && def->plan != nullptr) ? def->plan(*this, index) : Intent{};
     enemies[index].intent = std::move(next);
     push_event(combat_event::IntentChanged{index});
+}
+
+std::vector<NamedValue> Combat::intent_values(std::size_t index, const Intent& intent) const {
+    enemy_at(index);
+    const FighterRef enemy = FighterRef::enemy(index);
+    const auto has = [](const std::vector<NamedValue>& values, std::string_view name) {
+        return std::any_of(values.begin(), values.end(), [&](const NamedValue& v) { return v.name == name; });
+    };
+    std::vector<NamedValue> out;
+    for (const NamedValue& v : intent.params)
+        if (v.name != "base") out.push_back(v);
+    if (const std::optional<std::int32_t> base = intent.param("base")) {
+        std::erase_if(out, [](const NamedValue& v) { return v.name == "dano"; });
+        out.push_back({"dano", compute_damage(enemy, FighterRef::player(), *base)});
+    }
+    std::int32_t damage = 0;
+    if (intent.hits >= 1)
+        damage = intent.amount > 0 ? compute_damage(enemy, FighterRef::player(), intent.amount) : intent.amount;
+    const std::int32_t hits = std::max(intent.hits, 1);
+    if (!has(out, "dano")) out.push_back({"dano", damage});
+    if (!has(out, "golpes")) out.push_back({"golpes", hits});
+    if (!has(out, "n")) out.push_back({"n", hits});
+    return out;
 }
 
 std::vector<Intent> Combat::forecast_intents(std::size_t index, std::uint64_t count) const {

@@ -311,7 +311,7 @@ void Combat::enemy_act(std::size_t index) {
     Enemy& e = enemies[index];
     enemy_spoke[index] = e.intent.spoken;
     const std::string_view move = e.intent.name;
-    push_event(combat_event::EnemyMove{index, move});
+    push_event(combat_event::EnemyMove{index, move, intent_values(index, e.intent)});
     const std::int32_t count = ++e.move_counts[move];
     push_event(combat_event::EnemyPhrase{count, index, move});
     e.moves_used.push_back(move);

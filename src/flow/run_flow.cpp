@@ -212,9 +212,12 @@ auralith::Transition after_combat(App& app, screens::CombatResult result) {
 
 auralith::Transition act_completed(App& app) {
     Run& run = app.state_mut<Run>();
+    // The map tells the heal and the fees with the new act.
+    const ActChange change = run.act_change();
     // After the last act the end of the run makes the act change's write too.
     if (!run.advance_act()) return finish_run(app, true);
     write_run_step(app, run, {remove(KEY_OPEN_NODE)});
+    app.insert_state(change);
     app.audio.play(sounds::stingers::ACTO_COMPLETADO, {});
     return auralith::Transition::Pop{};
 }

@@ -110,8 +110,9 @@ auralith::Transition after_combat_callback(auralith::App& app, screens::CombatRe
 // the fight. Saves nothing: until the rewards are left, the saved run is the
 // one from before the node.
 auralith::Transition after_combat(auralith::App& app, screens::CombatResult result);
-// The rewards after a boss are left: the next act (Pop back to the map) or,
-// after the third, the end of the run as won.
+// The rewards after a boss are left: the next act (Pop back to the map,
+// with the act's `ActChange` held for its announcement) or, after the third,
+// the end of the run as won.
 auralith::Transition act_completed(auralith::App& app);
 // Ends the held run as won or lost: updates and writes the progress record,
 // removes the saved run, and replaces the current screen with the end screen.

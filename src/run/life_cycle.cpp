@@ -83,25 +83,34 @@ bool Run::advance_act() {
         state = RunState::Won;
         return false;
     }
-    act = static_cast<std::uint8_t>(act + 1);
+    const ActChange change = act_change();
+    act = change.act;
     map = Map::generate(run::map_seed(seed, act));
     pos.reset();
     path.clear();
     marks.clear();
     act_combats = 0;
+    hp = saturate_add(hp, change.healed);
+    gold = change.fees.empty() ? std::max(gold, 0) : change.fees.back().gold_left;
+    state = RunState::Map;
+    return true;
+}
 
+ActChange Run::act_change() const {
+    ActChange change;
+    change.act = static_cast<std::uint8_t>(act + 1);
     // Three quarters of the missing hit points, the fraction dropped.
     const std::int64_t missing = std::max<std::int64_t>(std::int64_t{max_hp} - hp, 0);
-    hp = saturate_add(hp, std::min(missing, missing * 3 / 4));
-
+    change.healed = saturate_i32(std::min(missing, missing * 3 / 4));
+    std::int32_t left = std::max(gold, 0);
     for (const std::string_view id : ACT_FEE_RELICS) {
         if (!has_relic(id)) continue;
         const std::int32_t fee = std::max(content::relics::relic_def_or_panic(id).value("oro"), 0);
-        gold -= std::min(gold, fee);
+        const std::int32_t paid = std::min(left, fee);
+        left -= paid;
+        change.fees.push_back({id, paid, left});
     }
-    gold = std::max(gold, 0);
-    state = RunState::Map;
-    return true;
+    return change;
 }
 
 }  // namespace naipora

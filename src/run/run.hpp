@@ -69,6 +69,20 @@ struct Stats {
     bool operator==(const Stats&) const = default;
 };
 
+// What moving on to the next act changes besides the map, for the act's
+// announcement: the hit points healed and each relic's fee with the gold it
+// leaves, in the order paid. Kept by the run flow in the App's state store.
+struct ActChange {
+    struct Fee {
+        std::string_view relic;
+        std::int32_t paid = 0;
+        std::int32_t gold_left = 0;
+    };
+    std::uint8_t act = 0;  // the act it leads to
+    std::int32_t healed = 0;
+    std::vector<Fee> fees;
+};
+
 inline constexpr std::uint8_t DESESPERACION_MAX = 10;
 inline constexpr std::uint32_t RUN_VERSION = 1;
 
@@ -173,6 +187,8 @@ struct Run {
     // quarters of the missing hit points back, the relics' act fees paid);
     // false when the run is won.
     bool advance_act();
+    // The heal and the fees `advance_act` applies when the run stands as now.
+    ActChange act_change() const;
 
     // ---- rewards and random offers (rewards.cpp) ----
     // Everything a won fight gives; adds its gold to the run at once.

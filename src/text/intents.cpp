@@ -8,10 +8,6 @@ namespace naipora::text {
 
 namespace {
 
-bool has_value(const std::vector<NamedValue>& values, std::string_view name) {
-    return std::any_of(values.begin(), values.end(), [&](const NamedValue& v) { return v.name == name; });
-}
-
 std::string_view general_key(const Intent& intent) {
     switch (intent.kind) {
         case IntentKind::Ataque:
@@ -44,20 +40,7 @@ bool masked(const Enemy& e, const Intent& intent) {
 }  // namespace
 
 std::vector<NamedValue> intent_values(const Combat& combat, std::size_t enemy, const Intent& intent) {
-    combat.enemy_at(enemy);
-    std::vector<NamedValue> out;
-    for (const NamedValue& v : intent.params)
-        if (v.name != "base") out.push_back(v);
-    if (const std::optional<std::int32_t> base = intent.param("base")) {
-        std::erase_if(out, [](const NamedValue& v) { return v.name == "dano"; });
-        out.push_back({"dano", combat.compute_damage(FighterRef::enemy(enemy), FighterRef::player(), *base)});
-    }
-    const std::int32_t damage = intent.hits < 1 ? 0 : hit_damage(combat, enemy, intent.amount);
-    const std::int32_t hits = std::max(intent.hits, 1);
-    if (!has_value(out, "dano")) out.push_back({"dano", damage});
-    if (!has_value(out, "golpes")) out.push_back({"golpes", hits});
-    if (!has_value(out, "n")) out.push_back({"n", hits});
-    return out;
+    return combat.intent_values(enemy, intent);
 }
 
 std::vector<TrArg> intent_number_args(const Combat& combat, std::size_t enemy, const Intent& intent) {
@@ -65,10 +48,16 @@ std::vector<TrArg> intent_number_args(const Combat& combat, std::size_t enemy, c
 }
 
 std::vector<TrArg> intent_args(const I18n& i18n, const Combat& combat, std::size_t enemy, const Intent& intent) {
-    std::vector<TrArg> out = intent_number_args(combat, enemy, intent);
+    return intent_args(i18n, combat, enemy, intent, intent_values(combat, enemy, intent));
+}
+
+std::vector<TrArg> intent_args(const I18n& i18n, const Combat& combat, std::size_t enemy, const Intent& intent,
+                               std::span<const NamedValue> values) {
+    std::vector<TrArg> out = number_args(values);
     const Enemy& e = combat.enemy_at(enemy);
-    const std::optional<std::int32_t> pattern = intent.param("patron");
-    if (e.def == nullptr || e.def->id != "jefe-obra" || !pattern) return out;
+    const auto pattern =
+        std::find_if(values.begin(), values.end(), [](const NamedValue& v) { return v.name == "patron"; });
+    if (e.def == nullptr || e.def->id != "jefe-obra" || pattern == values.end()) return out;
     const std::string long_word = i18n.tr("jefe-obra-patron-largo");
     const std::string short_word = i18n.tr("jefe-obra-patron-corto");
     std::string words;
@@ -76,7 +65,7 @@ std::vector<TrArg> intent_args(const I18n& i18n, const Combat& combat, std::size
     for (std::int32_t k = 0; k < hits; ++k) {
         if (k > 0) words += ", ";
         // Bits past the 32 of the pattern read as short beats.
-        const bool is_long = k < 32 && ((static_cast<std::uint32_t>(*pattern) >> k) & 1u) != 0;
+        const bool is_long = k < 32 && ((static_cast<std::uint32_t>(pattern->value) >> k) & 1u) != 0;
         words += is_long ? long_word : short_word;
     }
     std::erase_if(out, [](const TrArg& a) { return a.name == "patron"; });
@@ -85,8 +74,13 @@ std::vector<TrArg> intent_args(const I18n& i18n, const Combat& combat, std::size
 }
 
 std::string intent_text(const I18n& i18n, const Combat& combat, std::size_t enemy, const Intent& intent) {
+    return intent_text(i18n, combat, enemy, intent, intent_values(combat, enemy, intent));
+}
+
+std::string intent_text(const I18n& i18n, const Combat& combat, std::size_t enemy, const Intent& intent,
+                        std::span<const NamedValue> values) {
     const Enemy& e = combat.enemy_at(enemy);
-    const std::vector<TrArg> args = intent_args(i18n, combat, enemy, intent);
+    const std::vector<TrArg> args = intent_args(i18n, combat, enemy, intent, values);
     if (e.def != nullptr) {
         const std::string own = suffixed(e.def->key, "accion-" + std::string(intent.name));
         if (auto text = tr_region(i18n, own, e.variant, args)) return std::move(*text);

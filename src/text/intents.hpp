@@ -7,6 +7,7 @@
 // outside the fight's enemy list; only `intent_description` works out
 // anything, on its own copy of the fight.
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,15 @@ std::vector<NamedValue> intent_values(const Combat& combat, std::size_t enemy, c
 std::vector<TrArg> intent_number_args(const Combat& combat, std::size_t enemy, const Intent& intent);
 // As the number arguments; for "jefe-obra" the pattern becomes its words.
 std::vector<TrArg> intent_args(const I18n& i18n, const Combat& combat, std::size_t enemy, const Intent& intent);
+// The same from numbers worked out earlier (a move's, as it began).
+std::vector<TrArg> intent_args(const I18n& i18n, const Combat& combat, std::size_t enemy, const Intent& intent,
+                               std::span<const NamedValue> values);
 // The move's own message, else the general message of its kind.
 std::string intent_text(const I18n& i18n, const Combat& combat, std::size_t enemy, const Intent& intent);
+// The same with numbers worked out earlier: a move is worded with the values
+// it began with, not those of the fight after it.
+std::string intent_text(const I18n& i18n, const Combat& combat, std::size_t enemy, const Intent& intent,
+                        std::span<const NamedValue> values);
 // The enemy's current intent.
 std::string intent_summary(const I18n& i18n, const Combat& combat, std::size_t enemy);
 // The summary, then each foreseen intent as "intencion-despues", up to the

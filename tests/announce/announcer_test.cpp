@@ -8,7 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "announce/announce_fixture.hpp"
+#include "content/support.hpp"
 
 namespace naipora::announce {
 namespace {
@@ -27,6 +30,7 @@ constexpr const char* kEnemyTexts =
     "enemigo-prueba-fase-3-entrada = Ahora en serio.\n"
     "enemigo-prueba-accion-nada-frase-1 = Nada que decir.\n"
     "enemigo-prueba-propia = propia { $n } { $enemigo } { $accion }\n"
+    "enemigo-prueba-reporta = reporta { $carta }\n"
     "combate-enemigo-generica = generica { $enemigo }\n"
     "nota = nota { $n }\n";
 
@@ -101,7 +105,7 @@ TEST_F(AnnouncerTest, EachKindOfEventGivesItsAnnouncements) {
         {ev::IntentChanged{1},
          {"intencion-siguiente enemigo=Spam intencion=intencion-bloqueo dano=0 golpes=1 n=1 | "
           "combate/intencion-bloqueo 0.70 | intenciones | L"}},
-        {ev::EnemyMove{0, "golpe"},
+        {ev::EnemyMove{0, "golpe", {{"dano", 0}, {"golpes", 1}, {"n", 1}}},
          {"combate-enemigo-usa enemigo=Prueba accion=intencion-aviso dano=0 golpes=1 n=1 | enemigos/prueba -0.70 | "
           "acciones-enemigas | L"}},
         {ev::EnemyPhrase{1, 0, "nada"}, {"Nada que decir. | - | frases | D"}},
@@ -109,6 +113,8 @@ TEST_F(AnnouncerTest, EachKindOfEventGivesItsAnnouncements) {
         {ev::EnemyNote{0, "propia", {{"n", 2}}},
          {"propia 2 Prueba intencion-bloqueo dano=0 golpes=1 n=1 | - | frases | L D"}},
         {ev::EnemyNote{0, "propia", {{"n", 2}, {"accion", 7}}}, {"propia 2 Prueba 7 | - | frases | L D"}},
+        // A value named "carta" is a card instance, told by the card's name.
+        {ev::EnemyNote{0, "reporta", {{"carta", 1}}}, {"reporta toque-baston | - | frases | L D"}},
         {ev::EnemyNote{1, "generica", {}}, {"generica Spam | - | frases | L D"}},
         {ev::Note{"nota", {{"n", 4}}}, {"nota 4 | - | - | L"}},
         {ev::EnemyAppears{0}, {"enemigo-aparece enemigo=Prueba | - | - | L", "Prueba llega. | - | frases | L D"}},
@@ -155,7 +161,7 @@ TEST_F(AnnouncerTest, FiveKindsWaitBeforeTheirFirstAnnouncementOnly) {
     const CombatEvent events[] = {
         ev::TurnStart{1},
         ev::EnemyTurn{},
-        ev::EnemyMove{0, "golpe"},
+        ev::EnemyMove{0, "golpe", {{"dano", 0}, {"golpes", 1}, {"n", 1}}},
         ev::EnemyPhrase{1, 0, "nada"},
         ev::Died{FighterRef::player()},  // nothing to tell, so nothing waits
         ev::Gold{1, 100},
@@ -170,6 +176,47 @@ TEST_F(AnnouncerTest, FiveKindsWaitBeforeTheirFirstAnnouncementOnly) {
                                    "combate-enemigo-usa enemigo=Prueba accion=intencion-aviso dano=0 golpes=1 n=1 P",
                                    "Nada que decir.", "oro-ganas oro=1 total=100", "enemigo-muere enemigo=Prueba P",
                                    "Prueba se va.", "stingers/cambio-fase P", "Tercera fase P", "Ahora en serio."));
+}
+
+TEST_F(AnnouncerTest, HiddenCardsAreToldWithoutTheirNames) {
+    set_verbosity(Verbosity::Detallada);
+    CombatCard hidden;
+    hidden.id = "toque-baston";
+    hidden.minimalist = 1;
+    const CombatEvent events[] = {
+        ev::CardDrawn{"toque-baston", 1},
+        ev::CardDrawn{"control", 0},
+        ev::CardPlayed{0, "toque-baston", 1, 1},
+        ev::CardExhausted{"toque-baston", hidden},
+    };
+    EXPECT_THAT(announce(events),
+                ElementsAre("combate-robas n=2 carta-minimalista, control. | combate/carta-robar 0.00 | robo | L",
+                            "combate-juegas-objetivo carta=carta-minimalista objetivo=Spam | "
+                            "combate/carta-jugar 0.70 | cartas-propias | L",
+                            "combate-carta-agotada carta=carta-minimalista | combate/carta-agotar 0.00 | "
+                            "cartas-propias | L"));
+}
+
+TEST_F(AnnouncerTest, AnEnergyTotalALaterOneHoldsIsNotToldTwice) {
+    // A relic's gain before the turn's total, then a loss after it: the gain
+    // is told by the total; a total with saturation's penalty always stands.
+    const CombatEvent events[] = {
+        ev::TurnStart{2},
+        ev::RelicActivated{"tapones"},
+        ev::Energy{4, 0},
+        ev::CardDrawn{"control"},
+        ev::Energy{4, 1},
+        ev::Note{"nota", {{"n", 1}}},
+        ev::Energy{3, 0},
+    };
+    EXPECT_THAT(announce(events),
+                ElementsAre("combate-turno-tuyo n=2 | combate/turno-inicio 0.00 | - | L P",
+                            "combate-accesorio accesorio=tapones | combate/accesorio-activa 0.00 | estados | L",
+                            "combate-robas n=1 | combate/carta-robar 0.00 | robo | L",
+                            "combate-energia-penalizada energia=4 n=1 | - | energia | L", "nota 1 | - | - | L",
+                            "combate-energia-inicio energia=3 | - | energia | L"));
+    EXPECT_THAT(announce(std::span(events).first(3)),
+                ::testing::Contains(HasSubstr("combate-energia-inicio energia=4")));
 }
 
 TEST_F(AnnouncerTest, EventsAfterTheEndOfTheFightAreStillAnnounced) {
@@ -191,9 +238,11 @@ TEST_F(AnnouncerTest, EventsAfterTheEndOfTheFightAreStillAnnounced) {
 }
 
 TEST_F(AnnouncerTest, DamageAgainstBlockAtEachVerbosity) {
-    fight.block = 2;
+    // The block left is the hit's, not the fight's: a turn start later in the
+    // batch has cleared it.
+    fight.block = 0;
     const CombatEvent on_enemy = ev::Damage{6, 4, 14, FighterRef::player(), FighterRef::enemy(1)};
-    const CombatEvent on_player = ev::Damage{5, 3, 45, FighterRef::enemy(0), FighterRef::player()};
+    const CombatEvent on_player = ev::Damage{5, 3, 45, FighterRef::enemy(0), FighterRef::player(), 2};
     const CombatEvent from_nobody = ev::Damage{12, 0, 33, FighterRef::nobody(), FighterRef::player()};
     const CombatEvent nothing_lost = ev::Damage{0, 0, 33, FighterRef::enemy(0), FighterRef::player()};
     struct Row {
@@ -218,7 +267,9 @@ TEST_F(AnnouncerTest, DamageAgainstBlockAtEachVerbosity) {
           "dano-detallado dano=6 fuente=buffer-tu objetivo=Spam vida=14 | combate/golpe-leve 0.70 | dano-hecho | L"},
          {"dano-bloqueado-detallado dano=3 bloqueo=2 | combate/bloqueo-absorber 0.00 | bloqueo | L",
           "dano-recibido-detallado dano=5 fuente=Prueba vida=45 | combate/dano-recibido -0.70 | dano-recibido | L"},
-         {"dano-recibido-detallado dano=12 fuente= vida=33 | combate/dano-recibido-fuerte 0.00 | dano-recibido | L"}},
+         // Nobody dealt it: a sentence without a source.
+         {"dano-recibido-detallado-sin-fuente dano=12 vida=33 | combate/dano-recibido-fuerte 0.00 | dano-recibido | "
+          "L"}},
     };
     for (const Row& row : rows) {
         set_verbosity(row.verbosity);
@@ -303,32 +354,63 @@ TEST_F(AnnouncerTest, HiddenIntentsReadTheEnemysOwnTextThenTheUnknownIntent) {
 }
 
 TEST_F(AnnouncerTest, AnEnemysMoveIsWordedFromTheIntentItShowedWhenNamesMatch) {
-    auto attack = [](std::string_view name, std::int32_t amount) {
+    auto intent = [](std::string_view name, IntentKind kind, std::int32_t hits) {
         Intent t;
         t.name = name;
-        t.kind = IntentKind::Ataque;
-        t.amount = amount;
-        t.hits = 1;
+        t.kind = kind;
+        t.amount = 99;  // never read: the numbers come with the move
+        t.hits = hits;
         return t;
     };
-    const CombatEvent move = ev::EnemyMove{0, "golpe"};
+    const std::vector<NamedValue> values = {{"dano", 7}, {"golpes", 2}, {"n", 2}};
+    const CombatEvent move = ev::EnemyMove{0, "golpe", values};
     auto worded = [&] {
         const Lines lines = announce(move);
         EXPECT_EQ(lines.size(), 1u);
         return lines.empty() ? std::string() : lines[0].substr(0, lines[0].find(" | "));
     };
-    fight.enemies[0].last_intent = attack("golpe", 9);
-    intents_before = {attack("golpe", 7)};
-    EXPECT_EQ(worded(), "combate-enemigo-usa enemigo=Prueba accion=intencion-ataque dano=7 golpes=1 n=1");
-    intents_before = {attack("otro", 7)};
-    EXPECT_EQ(worded(), "combate-enemigo-usa enemigo=Prueba accion=intencion-ataque dano=9 golpes=1 n=1");
-    fight.enemies[0].last_intent = attack("otro", 9);
-    EXPECT_EQ(worded(), "combate-enemigo-usa enemigo=Prueba accion=intencion-aviso dano=0 golpes=1 n=1");
+    fight.enemies[0].last_intent = intent("golpe", IntentKind::Bloqueo, 1);
+    intents_before = {intent("golpe", IntentKind::Ataque, 2)};
+    EXPECT_EQ(worded(), "combate-enemigo-usa enemigo=Prueba accion=intencion-ataque-multiple dano=7 golpes=2 n=2");
+    intents_before = {intent("otro", IntentKind::Ataque, 2)};
+    EXPECT_EQ(worded(), "combate-enemigo-usa enemigo=Prueba accion=intencion-bloqueo dano=7 golpes=2 n=2");
+    fight.enemies[0].last_intent = intent("otro", IntentKind::Bloqueo, 1);
+    EXPECT_EQ(worded(), "combate-enemigo-usa enemigo=Prueba accion=intencion-aviso dano=7 golpes=2 n=2");
     // A list shorter than the enemy's index reads the intent it last executed.
-    fight.enemies[1].last_intent = attack("golpe", 4);
-    EXPECT_THAT(announce(ev::EnemyMove{1, "golpe"}),
+    fight.enemies[1].last_intent = intent("golpe", IntentKind::Ataque, 1);
+    EXPECT_THAT(announce(ev::EnemyMove{1, "golpe", {{"dano", 4}, {"golpes", 1}, {"n", 1}}}),
                 ElementsAre("combate-enemigo-usa enemigo=Spam accion=intencion-ataque dano=4 golpes=1 n=1 | "
                             "enemigos/spam 0.70 | acciones-enemigas | L"));
+}
+
+TEST_F(AnnouncerTest, AWeakenedEnemysMoveIsWordedWithTheDamageItHitFor) {
+    // A real enemy turn: Spam, weakened for this turn only, hits for 4 (6
+    // with its Presion, less a quarter) on 1 block. Its Debil wears off at
+    // the end of the same turn, before the batch is announced.
+    Combat c = testing::make_fight({.enemies = {"spam"}, .deck = {"toque-baston"}});
+    c.start();
+    c.enemies[0].intent = content::support::move("buenos-dias", IntentKind::Ataque).damage(5, 1);
+    c.enemies[0].statuses = {{Status::Presion, 1}, {Status::Debil, 1}};
+    c.block = 1;
+    c.events.clear();
+    intents_before = {c.enemies[0].intent};
+    c.end_turn();
+    const std::vector<CombatEvent> events = std::move(c.events);
+    ASSERT_EQ(c.enemies[0].status(Status::Debil), 0);
+    const auto damage = std::find_if(events.begin(), events.end(), [](const CombatEvent& e) {
+        const auto* d = std::get_if<ev::Damage>(&e);
+        return d != nullptr && d->target.is_player();
+    });
+    ASSERT_NE(damage, events.end());
+    const auto& hit = std::get<ev::Damage>(*damage);
+    EXPECT_EQ(hit.hp_lost + hit.blocked, 4);
+
+    fight = std::move(c);
+    fight.enemies[0].foresight = 1;
+    std::vector<std::string> moves;
+    for (const std::string& line : announce(events))
+        if (line.starts_with("combate-enemigo-usa")) moves.push_back(line.substr(0, line.find(" | ")));
+    EXPECT_THAT(moves, ElementsAre("combate-enemigo-usa enemigo=Spam accion=intencion-ataque dano=4 golpes=1 n=1"));
 }
 
 TEST_F(AnnouncerTest, NotesWithoutTextGiveNothingAndOneDebugRecord) {

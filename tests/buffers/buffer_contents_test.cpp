@@ -1,8 +1,9 @@
 // The lines of the buffers: the player's (never fewer than five), statuses
-// (zero left out, negative kept), powers of any amount, a card's page with
-// the energy warning, its history and the hidden card's three lines, an
-// enemy's lines with the unlabelled button's recent moves and its
-// description, and the target row's one-line texts.
+// (zero left out, negative kept and told as "menos"), powers of any amount,
+// a card's page with the energy warning, its history and the hidden card's
+// three lines, an enemy's lines (its name said once) with the unlabelled
+// button's recent moves and its description, and the target row's one-line
+// texts.
 #include <auralith/fatal_error.hpp>
 
 #include "buffers/buffer_catalogue.hpp"
@@ -47,29 +48,29 @@ TEST_F(BufferContentTest, ZeroStatusesAreLeftOutNegativeOnesAndEmptyPowersAreKep
     combat.statuses = {{Status::Fuerza, -2}, {Status::Destreza, 0}, {Status::Vulnerable, 1}};
     combat.powers = {{"paciencia-infinita", 0}};
     EXPECT_EQ(player_items(i18n, combat, Region::Espana),
-              (Lines{"vida 70/70", "bloqueo 4", "energía 5/3", "saturación 2", "fuerza -2: pega más",
+              (Lines{"vida 70/70", "bloqueo 4", "energía 5/3", "saturación 2", "fuerza menos 2: pega más",
                      "vulnerable 1: recibes más", "Paciencia infinita 0: Bloqueo 3 cada turno."}));
-    EXPECT_EQ(player_status_summary(i18n, combat), "fuerza -2, vulnerable 1, Paciencia infinita 0");
+    EXPECT_EQ(player_status_summary(i18n, combat), "fuerza menos 2, vulnerable 1, Paciencia infinita 0");
     EXPECT_EQ(player_target_text(i18n, combat),
-              "tú 70/70 b4 e5 s2 estados fuerza -2, vulnerable 1, Paciencia infinita 0");
+              "tú 70/70 b4 e5 s2 estados fuerza menos 2, vulnerable 1, Paciencia infinita 0");
 
     combat.enemies[0].statuses = {{Status::Vulnerable, 2}, {Status::Fuerza, 0}};
     EXPECT_EQ(status_summary(i18n, combat.enemies[0].statuses), "vulnerable 2");
     EXPECT_EQ(status_summary(i18n, {}), "");
     EXPECT_EQ(status_items(i18n, combat, Region::Espana),
-              (Lines{"tú, fuerza -2: pega más", "tú, vulnerable 1: recibes más",
+              (Lines{"tú, fuerza menos 2: pega más", "tú, vulnerable 1: recibes más",
                      "tú, Paciencia infinita 0: Bloqueo 3 cada turno.", "Spam, vulnerable 2: recibe más",
                      "Spam es Reenvía cadenas."}));
     EXPECT_EQ(enemy_target_text(i18n, combat, 0), "Spam 24/24 b0 intención nada estados vulnerable 2");
     EXPECT_EQ(enemy_target_text(i18n, combat, 1), "Preguntón 30/30 b0 intención nada");
 }
 
-TEST_F(BufferContentTest, EnemyLinesWithoutABlankDescription) {
+TEST_F(BufferContentTest, EnemyLinesNameItOnceAndSkipABlankDescription) {
     combat.enemies[1].statuses = {{Status::Fuerza, 1}};
-    EXPECT_EQ(enemy_items(i18n, combat, 1),
-              (Lines{"Preguntón 30/30 b0", "Preguntón hará nada", "fuerza 1: pega más"}));
+    EXPECT_EQ(enemy_items(i18n, combat, 1), (Lines{"Preguntón 30/30 b0", "intención nada", "fuerza 1: pega más"}));
     EXPECT_EQ(enemy_description_line(i18n, combat.enemies[1]), std::nullopt);
-    EXPECT_EQ(enemy_items(i18n, combat, 0), (Lines{"Spam 24/24 b0", "Spam hará nada", "Spam es Reenvía cadenas."}));
+    // Read all at once on the target row, the name comes once.
+    EXPECT_EQ(enemy_items(i18n, combat, 0), (Lines{"Spam 24/24 b0", "intención nada", "Reenvía cadenas."}));
     EXPECT_THROW(enemy_items(i18n, combat, 2), auralith::FatalError);
     EXPECT_THROW(enemy_target_text(i18n, combat, 2), auralith::FatalError);
 }

@@ -280,14 +280,18 @@ TEST(BotAtencion, MenuThenTransfer) {
     react(c, 0, ee::PlayerTurnStart{});
     EXPECT_EQ(c.hand.size(), 2u);
     EXPECT_EQ(c.draw_pile.size(), 2u);
-    EXPECT_EQ(count_of<ev::Reshuffled>(c), 1u);
+    // The transfer is told before the new hand is drawn; the discard pile is
+    // not what goes back, so no Reshuffled says it is.
+    ASSERT_FALSE(c.events.empty());
+    EXPECT_EQ(std::get<ev::EnemyNote>(c.events.front()).key, "transferencia");
+    EXPECT_EQ(count_of<ev::Reshuffled>(c), 0u);
 
     // With an empty hand it still shuffles and draws nothing.
     Combat d = make_fight({.enemies = {"bot-atencion"}, .deck = {"paciencia"}});
     d.enemies[0].vars[0] = 1;
     react(d, 0, ee::PlayerTurnStart{});
     EXPECT_TRUE(d.hand.empty());
-    EXPECT_EQ(count_of<ev::Reshuffled>(d), 1u);
+    EXPECT_TRUE(has_enemy_note(d, "transferencia"));
 }
 
 TEST(Confirmo, EveryCardFromTheThirdCostsAHit) {

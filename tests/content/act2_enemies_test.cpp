@@ -241,7 +241,8 @@ TEST(Semaforo, GreenDoublesAndRedCostsHpPerAttack) {
     react(c, 0, ee::CardPlayed{CardType::Ataque, 0});
     EXPECT_EQ(c.hp, 66) << "a loss, not damage: the block does not help";
     EXPECT_EQ(c.block, 10);
-    EXPECT_EQ(events_of<ev::Damage>(c), (std::vector<ev::Damage>{{4, 0, 66, FighterRef::nobody(), FighterRef::player()}}));
+    EXPECT_EQ(events_of<ev::Damage>(c),
+              (std::vector<ev::Damage>{{4, 0, 66, FighterRef::nobody(), FighterRef::player(), 10}}));
     EXPECT_EQ(notes_of(c), (Notes{{"cruzas-en-rojo", {{"vida", 4}}}}));
 }
 
@@ -368,7 +369,11 @@ TEST(Captador, StealsAMinuteOfEnergy) {
         react(c, 0, ee::PlayerTurnStart{});
         EXPECT_EQ(c.energy, k.energy - k.taken);
         EXPECT_EQ(count_of<ev::Energy>(c), static_cast<std::size_t>(k.taken));
-        if (k.taken == 1) EXPECT_EQ(events_of<ev::Energy>(c)[0], (ev::Energy{2, 1}));
+        // Not saturation's penalty: the note tells the theft, before the energy it leaves.
+        if (k.taken == 1) {
+            EXPECT_EQ(events_of<ev::Energy>(c)[0], (ev::Energy{2, 0}));
+            EXPECT_TRUE(std::holds_alternative<ev::EnemyNote>(c.events.front()));
+        }
         EXPECT_EQ(notes_of(c), (Notes{{"minuto-robado", {{"energia", k.taken}}}}));
         react(c, 0, ee::PlayerTurnStart{});
         EXPECT_EQ(c.energy, k.energy - k.taken) << "one minute per \"minuto\"";

@@ -170,7 +170,7 @@ TEST(Experto, Answers) {
         if (k.energy_after == k.energy) {
             EXPECT_TRUE(energy.empty());
         } else {
-            EXPECT_EQ(energy, (std::vector<ev::Energy>{{k.energy_after, 1}}));
+            EXPECT_EQ(energy, (std::vector<ev::Energy>{{k.energy_after, 0}})) << "no saturation penalty";
         }
     }
 }

@@ -256,15 +256,14 @@ TEST(BichoCards, ShufflesDrawFromTheFightsGenerator) {
     auralith::Wyrand g{c.rng};
     g.shuffle(expected);
     play(c, play_of("bicho-bot-atencion", std::nullopt));
-    EXPECT_EQ(count_of<ev::Reshuffled>(c), 1u);
+    EXPECT_EQ(count_of<ev::Reshuffled>(c), 0u) << "the hand, not the discard pile, goes back";
     EXPECT_EQ(c.rng, g.state);
     const std::vector<CombatCard> drawn(expected.rbegin(), expected.rbegin() + 3);
     EXPECT_EQ(ids(c.hand), ids(drawn));
     EXPECT_EQ(c.draw_pile.size(), 2u);
-    // With an empty hand: still a reshuffle, and one card.
+    // With an empty hand: one card.
     Combat e = make_fight({.enemies = {"prueba"}, .deck = {"paciencia", "paciencia"}});
     play(e, play_of("bicho-bot-atencion", std::nullopt));
-    EXPECT_EQ(count_of<ev::Reshuffled>(e), 1u);
     EXPECT_EQ(e.hand.size(), 1u);
 
     // bicho-gps: the discard pile joins the draw pile and all is shuffled.

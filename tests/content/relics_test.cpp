@@ -18,16 +18,19 @@ std::vector<std::string> relic_activations(const Combat& c) {
 }
 
 TEST(Relics, TermoCafeHealsAtVictory) {
-    for (const std::int32_t hp : {70, 60, 66}) {
+    for (const std::int32_t hp : {60, 66}) {
         Combat c = make_fight({.enemies = {"prueba"}, .relics = {"termo-cafe"}, .hp = hp});
         c.relic_event(re::Victory{});
-        const auto healed = events_of<ev::Healed>(c);
-        ASSERT_EQ(healed.size(), 1u);
-        EXPECT_EQ(healed[0].amount, std::min(6, 70 - hp)) << "also 0 at full hp";
         EXPECT_EQ(c.hp, std::min(70, hp + 6));
+        // The relic is told before its heal.
         ASSERT_EQ(c.events.size(), 2u);
-        EXPECT_TRUE(std::holds_alternative<ev::RelicActivated>(c.events[1])) << "activation after the effect";
+        EXPECT_EQ(c.events[0], CombatEvent(ev::RelicActivated{"termo-cafe"}));
+        EXPECT_EQ(c.events[1], CombatEvent(ev::Healed{std::min(6, 70 - hp), c.hp, FighterRef::player()}));
     }
+    // At full hp it does nothing, so it tells nothing.
+    Combat full = make_fight({.enemies = {"prueba"}, .relics = {"termo-cafe"}, .hp = 70});
+    full.relic_event(re::Victory{});
+    EXPECT_TRUE(full.events.empty());
     // Through the rules: the last enemy dies, the relic heals, then Victory.
     Combat c = make_fight({.enemies = {"prueba"}, .relics = {"termo-cafe"}, .hp = 50});
     c.enemies[0].hp = 1;

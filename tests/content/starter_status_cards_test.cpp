@@ -192,7 +192,8 @@ TEST(StatusCards, PasswordsTakeEnergyWhenDrawn) {
         const auto energy = events_of<ev::Energy>(c);
         ASSERT_EQ(energy.size(), k.events ? 1u : 0u);
         EXPECT_EQ(note_keys(c).size(), k.events ? 1u : 0u);
-        if (k.events) EXPECT_EQ(energy[0], (ev::Energy{k.energy_after, 1}));
+        // The note tells the loss; the energy event is not saturation's penalty.
+        if (k.events) EXPECT_EQ(energy[0], (ev::Energy{k.energy_after, 0}));
     }
 }
 

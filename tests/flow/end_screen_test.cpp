@@ -26,7 +26,7 @@ protected:
             "derrota-1 = D1\n"
             "fin-resumen = act { $acto } floor { $piso } fights { $combates } elites { $elites } bosses { $jefes } "
             "gold { $oro }\n"
-            "fin-desbloqueo = level { $n }\n"
+            "fin-desbloqueo = level { $n } open\n"
             "fin-volver = Back\n");
         start();
     }
@@ -53,9 +53,12 @@ TEST_F(EndScreen, ItsLinesFollowTheEnd) {
     };
     const std::vector<std::string> plain = {"frase", "resumen", "volver"};
     const std::vector<std::string> unlocked = {"frase", "resumen", "desbloqueo", "volver"};
+    // The line names the highest open level, which this win may have opened
+    // (3 to 4) or found open (7 after a win at 2): it says the level is open,
+    // never that this win opened it.
     const Case cases[] = {
-        {true, 3, 4, unlocked, "level 4"},  {true, 2, 7, unlocked, "level 7"}, {true, 10, 10, plain, ""},
-        {false, 2, 7, plain, ""},           {true, 4, 200, unlocked, "level 10"},
+        {true, 3, 4, unlocked, "level 4 open"}, {true, 2, 7, unlocked, "level 7 open"}, {true, 10, 10, plain, ""},
+        {false, 2, 7, plain, ""},               {true, 4, 200, unlocked, "level 10 open"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.won << " " << int{c.level} << " " << int{c.stored_max});

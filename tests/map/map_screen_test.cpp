@@ -13,6 +13,7 @@ using auralith::Key;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 using testing::Lines;
 using testing::MapAppTest;
@@ -251,6 +252,39 @@ TEST_F(MapScreenTest, ResumingAfterARoomSaysTheStatusAndAnewActAnnouncesIt) {
     EXPECT_THAT(said().front(), StartsWith("partida-acto acto=2 titulo=acto-2-titulo acto-2-entrada-1"));
     EXPECT_EQ(app->audio.current_music(), "musica/mapa-a2");
     EXPECT_EQ(map().focus, held().map.start_nodes().front()) << "the focus of act 1 means nothing on act 2's map";
+}
+
+TEST_F(MapScreenTest, ANewActTellsWhatTheActChangeHealedAndChargedOnce) {
+    enter_map(seed3_run());
+    app->push_screen(std::make_unique<testing::PlainScreen>());
+    naipora::Run& run = held();
+    run.hp = 30;
+    run.gold = 55;
+    run.relics.push_back({"licencia-jaws", 0});
+    run.relics.push_back({"suscripcion-premium", 0});
+    run.state = RunState::BossReward;
+    run::act_completed(*app);
+    said();
+    app->pop_screen();
+    // Three quarters of the 40 missing, then the fees in turn, the second
+    // taking what the first left.
+    EXPECT_THAT(said().front(),
+                HasSubstr("acto-2-entrada-2 mapa-acto-curacion vida=30 total=60 max=70 mapa-acto-cuota "
+                          "accesorio=licencia-jaws oro=50 total=5 mapa-acto-cuota accesorio=suscripcion-premium oro=5 "
+                          "total=0 mapa-cuadricula"));
+    EXPECT_EQ(app->try_state<ActChange>(), nullptr) << "told once";
+
+    // Nothing healed and nothing charged: nothing told.
+    app->push_screen(std::make_unique<testing::PlainScreen>());
+    held().hp = held().max_hp;
+    held().state = RunState::BossReward;
+    run::act_completed(*app);
+    said();
+    app->pop_screen();
+    const Lines third = said();
+    ASSERT_FALSE(third.empty());
+    EXPECT_THAT(third.front(), StartsWith("partida-acto acto=3"));
+    EXPECT_THAT(third.front(), Not(HasSubstr("mapa-acto-")));
 }
 
 TEST_F(MapScreenTest, AResumeWithoutAPlayableRunLeaves) {

@@ -88,8 +88,8 @@ TEST(Attack, BlockFirstThenHpAndEventAlways) {
     EXPECT_EQ(c.enemies[0].damage_this_turn, 5);
     auto dmg = events_of<combat_event::Damage>(c);
     ASSERT_EQ(dmg.size(), 2u);
-    EXPECT_EQ(dmg[0], (combat_event::Damage{0, 3, 40, P, E0}));
-    EXPECT_EQ(dmg[1], (combat_event::Damage{5, 1, 35, P, E0}));
+    EXPECT_EQ(dmg[0], (combat_event::Damage{0, 3, 40, P, E0, 1}));
+    EXPECT_EQ(dmg[1], (combat_event::Damage{5, 1, 35, P, E0, 0}));
     EXPECT_EQ(c.deal_damage(E0, 0, P), 0);
     EXPECT_EQ(c.events.size(), 2u);  // an amount below 1 logs nothing
 }

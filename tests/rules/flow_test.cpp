@@ -392,24 +392,33 @@ TEST(Choices, RetainWithRinonera) {
 
 TEST(Choices, ExploreDiscardsOrPlaysFree) {
     TestRows rows;
-    for (bool take : {false, true}) {
-        Combat c = make_fight({"dummy"});
-        c.enemies[0].intent.hits = 0;
+    struct Case {
+        bool take;
+        const char* card;
+        std::optional<std::size_t> target;  // of the play: only a card that takes one is aimed
+    };
+    for (const Case k :
+         {Case{false, "golpe", std::nullopt}, Case{true, "golpe", 0}, Case{true, "escudo", std::nullopt}}) {
+        SCOPED_TRACE(std::string(k.card) + (k.take ? " taken" : " left"));
+        Combat c = make_fight({"dummy", "dummy"});
+        for (Enemy& e : c.enemies) e.intent.hits = 0;
         c.add_power("modo-exploracion", 1);
-        for (int i = 0; i < 7; ++i) put(c, "golpe", Pile::Draw);
+        for (int i = 0; i < 7; ++i) put(c, k.card, Pile::Draw);
         c.actions.push_back({PhaseKind::PlayerTurnStart, 0});
         c.run_actions();
         ASSERT_TRUE(c.pending);
         const auto top = std::get<pending::Explore>(*c.pending).instance;
         EXPECT_EQ(top, c.draw_pile.back().instance);
         c.events.clear();
-        c.resolve_card_choice(take ? std::vector<std::uint32_t>{top} : std::vector<std::uint32_t>{});
-        EXPECT_EQ(event_names(c).front(), take ? "CardPlayed" : "CardDiscarded");
+        c.resolve_card_choice(k.take ? std::vector<std::uint32_t>{top} : std::vector<std::uint32_t>{});
+        EXPECT_EQ(event_names(c).front(), k.take ? "CardPlayed" : "CardDiscarded");
         EXPECT_EQ(c.energy, 3);
-        if (take) {
-            EXPECT_EQ(c.enemies[0].hp, 34);
+        if (k.take) {
+            EXPECT_EQ(std::get<combat_event::CardPlayed>(c.events.front()).target, k.target);
+            EXPECT_EQ(c.plays_by_instance.at(top).last_target, k.target);
             EXPECT_EQ(c.discard_pile.back().free, 0);
         }
+        if (k.take && k.target) EXPECT_EQ(c.enemies[0].hp, 34);
     }
 }
 

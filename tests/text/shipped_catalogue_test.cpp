@@ -80,6 +80,36 @@ TEST(ShippedCatalogueTest, CountsAndNamesAgreeWithTheWordsAroundThem) {
         {"combate-enemigo-usa",
          {{"enemigo", "El Confirmo"}, {"accion", "Me ha ayudado mucho, 7 de bloqueo"}},
          "El Confirmo actúa: Me ha ayudado mucho, 7 de bloqueo."},
+        // Small remainders: nothing and one left.
+        {"dano-recibido-normal", {{"dano", 7}, {"vida", 0}}, "Pierdes 7 de vida. No te queda vida."},
+        {"dano-recibido-normal", {{"dano", 7}, {"vida", 1}}, "Pierdes 7 de vida. Te queda 1."},
+        {"dano-recibido-detallado",
+         {{"fuente", "Spam"}, {"dano", 7}, {"vida", 0}},
+         "Spam te quita 7 de vida. No te queda vida."},
+        {"oro-pierdes", {{"oro", 10}, {"total", 0}}, "Pierdes 10 de oro: te quedas sin oro."},
+        {"oro-pierdes", {{"oro", 10}, {"total", 1}}, "Pierdes 10 de oro: te queda 1."},
+        {"fin-resumen",
+         {{"acto", 1}, {"piso", 0}, {"combates", 0}, {"elites", 0}, {"jefes", 0}, {"oro", 0}},
+         "Acto 1, piso 0. Ningún combate ganado, ninguna élite y ningún jefe. Oro conseguido: 0."},
+        {"mapa-acto-cuota",
+         {{"accesorio", "Licencia de JAWS"}, {"oro", 30}, {"total", 0}},
+         "Licencia de JAWS te cobra 30 de oro: te quedas sin oro."},
+        // A loss nobody dealt has a subject of its own.
+        {"dano-recibido-detallado-sin-fuente", {{"dano", 5}, {"vida", 60}}, "Pierdes 5 de vida. Te quedan 60 de vida."},
+        // A negative status is said with its minus in words.
+        {"info-estado", {{"estado", "Fuerza temporal"}, {"n", 2}, {"signo", "menos"}}, "Fuerza temporal menos 2"},
+        {"info-estado", {{"estado", "Fuerza"}, {"n", 2}, {"signo", "mas"}}, "Fuerza 2"},
+        // The player's own statuses are told to the player.
+        {"estado-debil-jugador-desc", {}, "tus ataques hacen un cuarto menos de daño. Baja 1 por turno."},
+        {"estado-vulnerable-jugador-desc",
+         {},
+         "los ataques que recibes hacen la mitad más de daño. Baja 1 por turno."},
+        // A boss phase's name is a sentence of its own before its entrance line.
+        {"jefe-cadena-fase-3-nombre", {}, "La Cadena se rompe en dos."},
+        {"jefe-actualizacion-fase-4-nombre", {}, "Diseño minimalista."},
+        // True whether this win opened the level or it was open before.
+        {"fin-desbloqueo", {{"n", 7}}, "El nivel 7 de desesperación está disponible."},
+        {"enemigo-no-va-reportada", {{"carta", "Toque de bastón"}}, "Reporta Toque de bastón: cuesta 1 más."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -7,7 +7,12 @@
 
 combate-turno-tuyo = Turno { $n }. Te toca.
 combate-turno-enemigo = Turno de los enemigos.
-combate-energia-inicio = Tienes { $energia } de energía.
+# La energía del turno, o la que tienes cuando algo te da o te quita energía
+# (lo que te la quita lo cuenta antes).
+combate-energia-inicio = { $energia ->
+    [0] No te queda energía.
+   *[other] Tienes { $energia } de energía.
+}
 combate-energia-penalizada = La saturación te quita { $n } de energía: tienes { $energia }.
 
 ## Cartas
@@ -45,11 +50,18 @@ dano-bloqueado-detallado = Tu bloqueo para { $dano } de daño. { $bloqueo ->
 }
 dano-recibido-breve = Pierdes { $dano }.
 dano-recibido-normal = Pierdes { $dano } de vida. { $vida ->
+    [0] No te queda vida.
     [one] Te queda 1.
    *[other] Te quedan { $vida }.
 }
-# Sin nadie que golpee (una zanja, una suscripción), $fuente llega vacío.
 dano-recibido-detallado = { $fuente } te quita { $dano } de vida. { $vida ->
+    [0] No te queda vida.
+    [one] Te queda 1 de vida.
+   *[other] Te quedan { $vida } de vida.
+}
+# Lo que pierdes sin que nadie te golpee: una zanja, una suscripción.
+dano-recibido-detallado-sin-fuente = Pierdes { $dano } de vida. { $vida ->
+    [0] No te queda vida.
     [one] Te queda 1 de vida.
    *[other] Te quedan { $vida } de vida.
 }
@@ -89,7 +101,11 @@ enemigo-muere = { $enemigo } queda fuera de combate.
 ## Oro, ritmo, accesorios y consumibles
 
 oro-ganas = Ganas { $oro } de oro: tienes { $total }.
-oro-pierdes = Pierdes { $oro } de oro: te quedan { $total }.
+oro-pierdes = Pierdes { $oro } de oro: { $total ->
+    [0] te quedas sin oro.
+    [one] te queda 1.
+   *[other] te quedan { $total }.
+}
 ritmo-resumen = Ritmo: { $perfectos } de { $golpes } { $golpes ->
     [one] golpe perfecto
    *[other] golpes perfectos

@@ -145,6 +145,7 @@ enemigo-bot-atencion-accion-pulse-uno-frase-2 = No le he entendido. Pulse almoha
 enemigo-bot-atencion-accion-pulse-uno-frase-2-es-419 = No le he entendido. Marque numeral.
 enemigo-bot-atencion-accion-transferir-frase-1 = Le paso con el departamento correspondiente.
 enemigo-bot-atencion-menu = Bienvenido. Si quiere hablar con una persona, no pulse nada: no servirá.
+enemigo-bot-atencion-transferencia = Te transfiere a otro departamento: tu mano vuelve a tu mazo de robo, lo barajas y robas una carta menos.
 
 ## El Confirmo
 
@@ -200,6 +201,6 @@ enemigo-no-va-accion-reportar = Reporte de tu última carta, costará 1 más
 enemigo-no-va-accion-captura = Captura de pantalla, { $dano } de daño
 enemigo-no-va-accion-doble-reporte = Reporte doble, { $golpes } golpes de { $dano }
 enemigo-no-va-accion-reportar-frase-1 = Esto no va. Lo he reportado.
-enemigo-no-va-reportada = Tu carta queda reportada: cuesta 1 más.
+enemigo-no-va-reportada = Reporta { $carta }: cuesta 1 más.
 enemigo-no-va-sin-carta = No encuentra nada que reportar. Se queja igual.
 enemigo-no-va-arreglado = Resulta que sí iba: tus cartas reportadas vuelven a su coste.

@@ -13,7 +13,7 @@ enemigo-experto-accion-hilo-frase-2 = Te voy a hacer una pregunta fácil, para v
 enemigo-experto-accion-correccion-frase-1 = En realidad, técnicamente, no es así.
 enemigo-experto-examen-acierto = ¡Correcto! El Experto pierde Fuerza y tu saturación baja.
 enemigo-experto-examen-fallo = Incorrecto, según él. Tu saturación sube y pierdes energía.
-enemigo-experto-examen-salto = Te saltas la pregunta. Lo apunta como fallo.
+enemigo-experto-examen-salto = Te saltas la pregunta. Lo apunta como fallo: tu saturación sube y pierdes energía.
 
 enemigo-experto-examen-1-pregunta = Primera pregunta: ¿qué necesita un botón para que un lector de pantalla lo anuncie bien?
 enemigo-experto-examen-1-respuesta-a = Un color más llamativo.

@@ -19,14 +19,18 @@ derrota-4 = Se acabó lo que se daba. La próxima partida empieza con lo aprendi
 ## El resumen y lo que se desbloquea.
 
 fin-resumen = Acto { $acto }, piso { $piso }. { $combates ->
+    [0] Ningún combate ganado
     [one] Un combate ganado
    *[other] { $combates } combates ganados
 }, { $elites ->
+    [0] ninguna élite
     [one] una élite
    *[other] { $elites } élites
 } y { $jefes ->
+    [0] ningún jefe
     [one] un jefe
    *[other] { $jefes } jefes
 }. Oro conseguido: { $oro }.
-fin-desbloqueo = Has desbloqueado el nivel { $n } de desesperación.
+# El nivel más alto abierto, que esta victoria puede haber abierto o no.
+fin-desbloqueo = El nivel { $n } de desesperación está disponible.
 fin-volver = Volver al menú principal

@@ -14,6 +14,13 @@ acto-2-entrada-2 = Dicen que más adelante hay una obra que ocupa la acera enter
 acto-3-titulo = El gran congreso
 acto-3-entrada-1 = Zumbillo llega a un congreso sobre accesibilidad, lleno de gente que sabe mucho de su vida.
 acto-3-entrada-2 = Y en el proyector, un aviso que no se quita: hay una actualización pendiente.
+# Lo que el cambio de acto te ha dado y cobrado, dicho con el acto.
+mapa-acto-curacion = Entre un acto y otro recuperas { $vida } de vida: tienes { $total } de { $max }.
+mapa-acto-cuota = { $accesorio } te cobra { $oro } de oro: { $total ->
+    [0] te quedas sin oro.
+    [one] te queda 1.
+   *[other] te quedan { $total }.
+}
 mapa-cuadricula = El mapa tiene { $pisos } pisos de { $columnas } columnas, y el jefe espera arriba del todo.
 mapa-titulo = Mapa del acto { $acto }.
 

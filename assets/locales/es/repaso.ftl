@@ -41,7 +41,12 @@ info-bloqueo = Bloqueo: { $bloqueo }.
 info-energia = Energía: { $energia }.
 info-saturacion = Saturación: { $saturacion } de 10.
 info-tu = Tú: { $vida } de { $max } de vida, { $bloqueo } de bloqueo, { $energia } de energía, saturación { $saturacion }.
-info-estado = { $estado } { $n }
+# Un valor negativo llega sin signo y con $signo «menos»: los sintetizadores
+# no leen el guion.
+info-estado = { $estado } { $signo ->
+    [menos] menos { $n }
+   *[mas] { $n }
+}
 info-estado-desc = { $estado }: { $desc }
 info-estados = Estados: { $estados }.
 info-estados-ninguno = Sin estados ni poderes.

@@ -86,7 +86,7 @@ void lose_energy_when_drawn(Combat& c, std::uint32_t, CardTrigger t) {  // contr
     if (t != CardTrigger::Drawn || c.energy <= 0) return;
     c.energy -= 1;
     push_note(c, note::contrasena);
-    c.push_event(combat_event::Energy{c.energy, 1});
+    c.push_event(combat_event::Energy{c.energy, 0});
 }
 
 void lose_energy_value_when_drawn(Combat& c, std::uint32_t instance, CardTrigger t) {  // contrasena-rar
@@ -94,7 +94,7 @@ void lose_energy_value_when_drawn(Combat& c, std::uint32_t instance, CardTrigger
     const std::int32_t taken = std::max(0, std::min(c.energy, own_value(c, instance, "contrasena-rar", "energia")));
     c.energy -= taken;
     push_note(c, note::contrasena_rar, {taken});
-    c.push_event(combat_event::Energy{c.energy, taken});
+    c.push_event(combat_event::Energy{c.energy, 0});
 }
 
 void draw_one_then_block(Combat& c, const CardPlay& p) {  // consejo-grupo

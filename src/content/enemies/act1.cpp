@@ -314,6 +314,8 @@ void bot_atencion_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     }
     if (!is<enemy_event::PlayerTurnStart>(ev) || c.enemy_at(i).vars[0] != 1) return;
     c.enemy_at(i).vars[0] = 0;
+    // The hand the player just drew goes: the transfer is told before it.
+    c.enemy_says(i, "transferencia");
     const std::size_t n = c.hand.size();
     hand_into_draw_pile_and_shuffle(c);
     c.draw(n == 0 ? 0 : n - 1);
@@ -440,7 +442,8 @@ void no_va_act(Combat& c, std::size_t i) {
     card->cost_delta = saturate_add(card->cost_delta, 1);
     e.vars[static_cast<std::size_t>(2 + reported)] = e.vars[0];
     e.vars[1] = reported + 1;
-    c.enemy_says(i, "reportada");
+    // The note names the card: the player must know which one costs more.
+    c.enemy_note(i, "reportada", {{"carta", saturate_i32(card->instance)}});
 }
 
 void no_va_react(Combat& c, std::size_t i, const EnemyEvent& ev) {

@@ -310,13 +310,13 @@ void captador_act(Combat& c, std::size_t i) {
 void captador_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     if (!is<enemy_event::PlayerTurnStart>(ev) || c.enemy_at(i).vars[0] != 1) return;
     c.enemy_at(i).vars[0] = 0;
-    std::int32_t taken = 0;
-    if (c.energy > 0) {
-        c.energy -= 1;
-        taken = 1;
-        c.push_event(combat_event::Energy{c.energy, 1});
-    }
+    // The theft is told before the energy it leaves.
+    const std::int32_t taken = c.energy > 0 ? 1 : 0;
     c.enemy_note(i, "minuto-robado", {{"energia", taken}});
+    if (taken > 0) {
+        c.energy -= taken;
+        c.push_event(combat_event::Energy{c.energy, 0});
+    }
 }
 
 // ---------------------------------------------------------------- perro-suelto

@@ -81,7 +81,7 @@ void experto_react(Combat& c, std::size_t i, const EnemyEvent& ev) {
     c.add_saturation(c.has_power("verbosidad-minima") ? 1 : 2);
     if (c.energy >= 1) {
         c.energy -= 1;
-        c.push_event(combat_event::Energy{c.energy, 1});
+        c.push_event(combat_event::Energy{c.energy, 0});
     }
 }
 

@@ -37,7 +37,7 @@ constexpr EnemyKeys ENEMY_KEYS[ENEMY_COUNT] = {
     {.id = "notificaciones", .moves = {{"ding", {"saturacion"}}}, .notes = {{"silenciadas"}, {"reaparece", {"vida"}}}},
     {.id = "bot-atencion",
      .moves = {{"pulse-uno", {"saturacion"}}, {"transferir"}, {"llamada-importante", {"bloqueo"}}},
-     .notes = {{"menu"}}},
+     .notes = {{"menu"}, {"transferencia"}}},
     {.id = "confirmo",
      .moves = {{"confirmo"}, {"me-ha-ayudado", {"bloqueo"}}},
      .notes = {{"aviso", {"desde", "dano"}}, {"mas-uno"}}},
@@ -47,7 +47,7 @@ constexpr EnemyKeys ENEMY_KEYS[ENEMY_COUNT] = {
      .notes = {{"dividido", {"vida", "parte"}}}},
     {.id = "no-va",
      .moves = {{"reportar"}, {"captura"}, {"doble-reporte", {"golpes"}}},
-     .notes = {{"reportada"}, {"sin-carta"}, {"arreglado"}}},
+     .notes = {{"reportada", {"carta"}}, {"sin-carta"}, {"arreglado"}}},
     // ---------------------------------------------------------------- act 2
     {.id = "agarrabrazos", .moves = {{"ayudo", {"bloqueo"}}, {"cruzar"}}},
     {.id = "admirador", .moves = {{"admiracion", {"n", "vida"}}, {"pregunta-incomoda"}}},

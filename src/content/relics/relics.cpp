@@ -42,8 +42,11 @@ void raise_foresight(Enemy& e, std::uint8_t at_least) { e.foresight = std::max(e
 
 void heal_on_victory(Combat& c, std::size_t r, const RelicEvent& ev) {  // termo-cafe
     if (!is<relic_event::Victory>(ev)) return;
-    heal_player_direct(c, own_row(c, r).value("vida"));
+    // At full hp it heals nothing, so it has nothing to tell; else the relic
+    // is told before its heal.
+    if (c.hp >= c.max_hp) return;
     activated(c, r);
+    heal_player_direct(c, own_row(c, r).value("vida"));
 }
 
 void block_at_combat_start(Combat& c, std::size_t r, const RelicEvent& ev) {  // perro-jubilado, baston-led

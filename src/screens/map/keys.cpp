@@ -31,7 +31,8 @@ constexpr std::array kMapScreenKeys = {
     confirmar_viajar, viaje_solo_siguientes, viajas, info_vida, info_oro, info_jefe, info_pila, pila_mazo, accesorios,
     sin_accesorios,
     // The acts, with the entrance lines the catalogue writes.
-    partida_acto, cuadricula, MessageKey{"acto-1-titulo"}, MessageKey{"acto-2-titulo"}, MessageKey{"acto-3-titulo"},
+    partida_acto, cuadricula, acto_curacion, acto_cuota, MessageKey{"acto-1-titulo"}, MessageKey{"acto-2-titulo"},
+    MessageKey{"acto-3-titulo"},
     MessageKey{"acto-1-entrada-1"}, MessageKey{"acto-1-entrada-2"}, MessageKey{"acto-2-entrada-1"},
     MessageKey{"acto-2-entrada-2"}, MessageKey{"acto-3-entrada-1"}, MessageKey{"acto-3-entrada-2"},
     // The introduction, line by line.

@@ -39,6 +39,9 @@ inline constexpr MessageKey sin_accesorios{"info-sin-accesorios"};
 // "acto-<n>-entrada-<i>" up to the first missing.
 inline constexpr MessageKey partida_acto{"partida-acto", {"acto", "titulo"}};
 inline constexpr MessageKey cuadricula{"mapa-cuadricula", {"pisos", "columnas"}};
+// What the act change did to the hero: the heal, then each relic's fee.
+inline constexpr MessageKey acto_curacion{"mapa-acto-curacion", {"vida", "total", "max"}};
+inline constexpr MessageKey acto_cuota{"mapa-acto-cuota", {"accesorio", "oro", "total"}};
 inline constexpr int ACT_ENTRANCE_LINES_MAX = 9;
 std::string act_title_key(int act);
 std::string act_entrance_key(int act, int line);

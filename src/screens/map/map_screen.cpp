@@ -18,6 +18,7 @@
 #include "sounds/sound_names.hpp"
 #include "text/cards.hpp"
 #include "text/enemies.hpp"
+#include "text/names.hpp"
 #include "text/relics.hpp"
 
 namespace naipora::screens {
@@ -39,6 +40,28 @@ auralith::audio::MusicParams map_music_params(float fade) { return {fade, 1.0f, 
 
 // The map's (floor, lane) order, for the points of interest.
 std::pair<int, int> place(const Node& node) { return {node.floor, node.lane}; }
+
+// What the change to `act` did to the hero while the map was covered (the
+// heal, the relics' fees), told once: the record is taken. A change left
+// for another act, or one that changed nothing, says nothing.
+std::vector<std::string> act_change_lines(App& app, std::uint8_t act) {
+    std::vector<std::string> lines;
+    const std::optional<ActChange> change = app.take_state<ActChange>();
+    if (!change || change->act != act) return lines;
+    const auto& i18n = app.i18n;
+    const Run& run = app.state<Run>();
+    if (change->healed > 0)
+        lines.push_back(text::tr(i18n, map_key::acto_curacion.key,
+                                 {{"vida", change->healed}, {"total", run.hp}, {"max", run.max_hp}}));
+    for (const ActChange::Fee& fee : change->fees) {
+        if (fee.paid <= 0) continue;
+        lines.push_back(text::tr(i18n, map_key::acto_cuota.key,
+                                 {{"accesorio", text::relic_name(i18n, fee.relic)},
+                                  {"oro", fee.paid},
+                                  {"total", fee.gold_left}}));
+    }
+    return lines;
+}
 
 }  // namespace
 
@@ -369,6 +392,7 @@ void MapScreen::announce_act(App& app) {
         if (!i18n.has(key)) break;
         lines.push_back(i18n.tr(key));
     }
+    for (std::string& line : act_change_lines(app, act)) lines.push_back(std::move(line));
     lines.push_back(text::tr(i18n, map_key::cuadricula.key, {{"pisos", MAP_FLOORS}, {"columnas", MAP_LANES}}));
     // A track already playing goes on.
     const std::string track = sounds::map_music(act);

@@ -65,7 +65,8 @@ std::unique_ptr<auralith::MenuScreen> end_screen(auralith::App& app, const Run& 
                              {"jefes", run.stats.bosses},
                              {"oro", run.stats.gold_earned}})));
     // The end of the run has stored the record with any level this win
-    // opened; a stored level beyond the ladder is read as its top.
+    // opened; a stored level beyond the ladder is read as its top. The line
+    // says the level is open, true also when it was open before this win.
     const std::uint8_t unlocked = std::min(read_meta(app).desesperacion_max, DESESPERACION_MAX);
     if (won && run.desesperacion < unlocked)
         items.push_back(text_line("desbloqueo", text::tr(app.i18n, key::desbloqueo.key, {{"n", unlocked}})));
