@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "combat/combat_fixture.hpp"
 #include "run/run.hpp"
 #include "screens/menus/options_screen.hpp"
@@ -42,7 +44,12 @@ TEST_F(CombatScreenTest, AFightFromASetUpTakesTheOptionsRhythmAndRegion) {
     EXPECT_THAT(lines.back(), HasSubstr("carta-posicion n=1 total=5"));
     EXPECT_EQ(interrupts, 1u);
     EXPECT_EQ(screen.log_lines.front(), "combate-empieza");
-    EXPECT_EQ(sounds().front(), sounds::combate::TURNO_INICIO);
+    Lines cues = sounds();
+    std::erase_if(cues, [](const std::string& name) { return name.starts_with("musica/"); });
+    ASSERT_FALSE(cues.empty());
+    EXPECT_EQ(cues.front(), sounds::combate::TURNO_INICIO);
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), sounds::combate::TURNO_INICIO), 1)
+        << "the entrance and the first turn ring one bell";
     EXPECT_TRUE(app->try_state<screens::CombatView>());
 }
 

@@ -106,6 +106,25 @@ TEST_F(PacingTest, AMutedCategoryIsStillSoundedAndLogged) {
     EXPECT_EQ(interrupts, 0u);
 }
 
+// At the pace "sin-pausas" every item of a run is delivered in one frame,
+// each by a delivery of its own; their cues are still spaced out, so the
+// same cue of identical enemies does not add up on one sample.
+TEST_F(PacingTest, WithoutPausesTheCuesOfOneFrameAreSpacedOut) {
+    set_option("ritmo-enemigo", "sin-pausas");
+    CombatScreen& screen = fight({"toque-baston"});
+    (void)plays();
+    const std::string cue(sounds::combate::GOLPE_LEVE);
+    const double t0 = app->time;
+    queue(screen, t0, {item("uno", 0.0, cue), item("dos", 1.0, cue), item("tres", 1.0, cue)});
+    at(t0);
+    std::vector<float> delays;
+    for (const Played& p : plays()) delays.push_back(p.command.delay);
+    ASSERT_EQ(delays.size(), 3u);
+    EXPECT_FLOAT_EQ(delays[0], 0.0f);
+    EXPECT_FLOAT_EQ(delays[1], 0.06f);
+    EXPECT_FLOAT_EQ(delays[2], 0.12f);
+}
+
 // The set-up that the end of a paced run brings (here an exam) queues
 // behind the run's lines, which may still be spoken: a last item that is a
 // sound alone leaves nothing in its frame for the set-up to wait behind.

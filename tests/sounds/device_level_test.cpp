@@ -80,12 +80,19 @@ std::vector<Moment> moments() {
     namespace c = sn::combate;
     const std::string_view travel = sn::mapa::VIAJAR;
     // A fight's screen opens a frame after the travel cue; its first turn's
-    // announcements come in the same frame, 60 ms apart.
+    // announcements come in the same frame, 60 ms apart (a normal fight's
+    // entrance bell is its first turn's).
     constexpr float kEnter = 0.033f, kStagger = 0.06f;
+    // At the pace "sin-pausas" a whole enemy turn and the next turn's start
+    // are delivered in one frame, their cues 60 ms apart.
+    const auto spaced = [](std::vector<Cue> cues) {
+        for (std::size_t k = 0; k < cues.size(); ++k) cues[k].delay = kStagger * static_cast<float>(k);
+        return cues;
+    };
+    const std::string_view notificaciones = "enemigos/notificaciones";
     return {
         {"a fight's entrance",
          {{travel, "ui", {}, 0.0f},
-          {c::TURNO_INICIO, "sfx", {}, kEnter},
           {c::TURNO_INICIO, "sfx", 0.0f, kEnter},
           {c::CARTA_ROBAR, "sfx", 0.0f, kEnter + kStagger},
           {c::INTENCION_ATAQUE, "sfx", -0.7f, kEnter + 2 * kStagger},
@@ -112,20 +119,32 @@ std::vector<Moment> moments() {
           {c::INTENCION_TEXTO, "sfx", -0.7f, 3 * kStagger},
           {c::INTENCION_TEXTO, "sfx", 0.7f, 4 * kStagger}},
          true},
-        // At the pace "sin-pausas" every action of the enemies' turn and the
-        // next turn's start sound on one sample.
         {"the boss's two parts' turn without pauses",
-         {{c::TURNO_ENEMIGO, "sfx", 0.0f, 0.0f},
-          {"enemigos/jefe-cadena-nvda", "sfx", -0.7f, 0.0f},
-          {c::DANO_RECIBIDO, "sfx", -0.7f, 0.0f},
-          {c::SATURACION_SUBE, "sfx", 0.0f, 0.0f},
-          {"enemigos/jefe-cadena-jaws", "sfx", 0.7f, 0.0f},
-          {c::DANO_RECIBIDO, "sfx", 0.7f, 0.0f},
-          {c::SATURACION_SUBE, "sfx", 0.0f, 0.0f},
-          {c::TURNO_INICIO, "sfx", 0.0f, 0.0f},
-          {c::CARTA_ROBAR, "sfx", 0.0f, 0.0f},
-          {c::INTENCION_TEXTO, "sfx", -0.7f, 0.0f},
-          {c::INTENCION_TEXTO, "sfx", 0.7f, 0.0f}},
+         spaced({{c::TURNO_ENEMIGO, "sfx", 0.0f, 0.0f},
+                 {"enemigos/jefe-cadena-nvda", "sfx", -0.7f, 0.0f},
+                 {c::DANO_RECIBIDO, "sfx", -0.7f, 0.0f},
+                 {c::SATURACION_SUBE, "sfx", 0.0f, 0.0f},
+                 {"enemigos/jefe-cadena-jaws", "sfx", 0.7f, 0.0f},
+                 {c::DANO_RECIBIDO, "sfx", 0.7f, 0.0f},
+                 {c::SATURACION_SUBE, "sfx", 0.0f, 0.0f},
+                 {c::TURNO_INICIO, "sfx", 0.0f, 0.0f},
+                 {c::CARTA_ROBAR, "sfx", 0.0f, 0.0f},
+                 {c::INTENCION_TEXTO, "sfx", -0.7f, 0.0f},
+                 {c::INTENCION_TEXTO, "sfx", 0.7f, 0.0f}}),
+         false},
+        {"three identical enemies' turn without pauses",
+         spaced({{c::TURNO_ENEMIGO, "sfx", 0.0f, 0.0f},
+                 {notificaciones, "sfx", -0.7f, 0.0f},
+                 {c::DANO_RECIBIDO, "sfx", -0.7f, 0.0f},
+                 {notificaciones, "sfx", 0.0f, 0.0f},
+                 {c::DANO_RECIBIDO, "sfx", 0.0f, 0.0f},
+                 {notificaciones, "sfx", 0.7f, 0.0f},
+                 {c::DANO_RECIBIDO, "sfx", 0.7f, 0.0f},
+                 {c::TURNO_INICIO, "sfx", 0.0f, 0.0f},
+                 {c::CARTA_ROBAR, "sfx", 0.0f, 0.0f},
+                 {c::INTENCION_ATAQUE, "sfx", -0.7f, 0.0f},
+                 {c::INTENCION_ATAQUE, "sfx", 0.0f, 0.0f},
+                 {c::INTENCION_ATAQUE, "sfx", 0.7f, 0.0f}}),
          false},
     };
 }

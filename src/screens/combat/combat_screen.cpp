@@ -122,7 +122,11 @@ void CombatScreen::on_enter(App& app) {
         }
     }
     switch (c.kind) {
-        case CombatKind::Normal: play_on(app, sounds::combate::TURNO_INICIO, "sfx"); break;
+        case CombatKind::Normal:
+            // A fight starting now rings this bell with its first turn, in
+            // this frame: once is enough.
+            if (started) play_on(app, sounds::combate::TURNO_INICIO, "sfx");
+            break;
         case CombatKind::Elite: play_on(app, sounds::stingers::ELITE_APARECE, "sfx"); break;
         case CombatKind::Boss: play_on(app, sounds::stingers::JEFE_APARECE, "sfx"); break;
     }

@@ -256,6 +256,9 @@ public:
     bool abandoned = false;
     bool started = false;  // the creator started the fight
     std::size_t pressed_blocks = 0;  // perfect blocks the last rhythm move's presses sounded
+    // Cues started in the frame `cue_frame`: the next one starts after them.
+    std::uint64_t cue_frame = 0;
+    std::size_t cues_this_frame = 0;
 
 private:
     CombatScreen() = default;

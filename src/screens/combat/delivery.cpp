@@ -31,7 +31,7 @@ constexpr double kPauseMax = 4.0;
 constexpr double kTextBase = 0.3;
 constexpr double kCharactersPerSecond = 18.0;
 constexpr double kSoundOnly = 0.4;
-constexpr float kSoundStagger = 0.06f;  // between the sounds of one delivery
+constexpr float kSoundStagger = 0.06f;  // between the sounds of one frame
 
 bool is_paced(const CombatEvent& event) {
     return std::holds_alternative<combat_event::TurnStart>(event) ||
@@ -135,15 +135,21 @@ std::vector<announce::Announcement> CombatScreen::announcements_for_events(App& 
 }
 
 void CombatScreen::deliver_announcements(App& app, const std::vector<announce::Announcement>& list, bool interrupt) {
-    std::size_t sounds_started = 0;
+    // The stagger runs across every delivery of a frame: at the pace
+    // "sin-pausas" each enemy action is a delivery of its own, and identical
+    // cues of identical enemies started on one sample would add up in phase.
+    if (cue_frame != app.frame) {
+        cue_frame = app.frame;
+        cues_this_frame = 0;
+    }
     std::vector<std::string> spoken;
     for (const announce::Announcement& a : list) {
         if (a.sound && app.audio.library.contains(*a.sound)) {
             auralith::audio::PlayParams params;
             params.bus = "sfx";
             params.pan = a.position;
-            params.delay = kSoundStagger * static_cast<float>(sounds_started);
-            if (app.audio.play(*a.sound, std::move(params))) ++sounds_started;
+            params.delay = kSoundStagger * static_cast<float>(cues_this_frame);
+            if (app.audio.play(*a.sound, std::move(params))) ++cues_this_frame;
         }
         if (!a.text) continue;
         if (a.to_log || a.to_dialogue) log_lines.push_back(*a.text);
