@@ -3,9 +3,9 @@
 // simple policy against the act 1 normal encounters.
 #include <benchmark/benchmark.h>
 
-#include "content/defs.hpp"
 #include "content/enemies/enemies.hpp"
 #include "core/combat.hpp"
+#include "core/defs.hpp"
 #include "core/simple_policy.hpp"
 #include "run/run.hpp"
 

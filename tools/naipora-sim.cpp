@@ -15,11 +15,11 @@
 #include "auralith/fatal_error.hpp"
 #include "auralith/wyrand.hpp"
 #include "content/cards/cards.hpp"
-#include "content/defs.hpp"
 #include "content/enemies/enemies.hpp"
 #include "content/potions/potions.hpp"
 #include "content/relics/relics.hpp"
 #include "core/combat.hpp"
+#include "core/defs.hpp"
 #include "core/simple_policy.hpp"
 #include "run/run.hpp"
 

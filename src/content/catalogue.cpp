@@ -1,9 +1,9 @@
 // The content library's real catalogue, as the rules find it.
 #include "content/cards/cards.hpp"
-#include "content/defs.hpp"
 #include "content/enemies/enemies.hpp"
 #include "content/potions/potions.hpp"
 #include "content/relics/relics.hpp"
+#include "core/defs.hpp"
 
 namespace naipora::content {
 

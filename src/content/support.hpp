@@ -11,8 +11,8 @@
 #include <variant>
 
 #include "auralith/fatal_error.hpp"
-#include "content/defs.hpp"
 #include "core/combat.hpp"
+#include "core/defs.hpp"
 #include "core/note_keys.hpp"
 
 namespace naipora::content::support {

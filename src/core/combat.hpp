@@ -7,7 +7,7 @@
 // behaviour. The rules never speak: everything the player must hear is a
 // `CombatEvent` appended to `events`, which the owner drains after each call.
 //
-// Content hooks (content/defs.hpp) get the fight by mutable reference. Never
+// Content hooks (core/defs.hpp) get the fight by mutable reference. Never
 // keep a reference or iterator into the fight's vectors across a call that
 // can run content: spawns and card moves reallocate them.
 #include <array>
@@ -23,8 +23,8 @@
 
 #include "auralith/numeric.hpp"
 #include "auralith/wyrand.hpp"
-#include "content/defs.hpp"
 #include "core/combat_setup.hpp"
+#include "core/defs.hpp"
 
 namespace naipora {
 

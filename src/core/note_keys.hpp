@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/defs.hpp"
+#include "core/defs.hpp"
 
 namespace naipora {
 

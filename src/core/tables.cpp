@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "auralith/fatal_error.hpp"
-#include "content/defs.hpp"
 #include "core/combat.hpp"
+#include "core/defs.hpp"
 
 namespace naipora {
 

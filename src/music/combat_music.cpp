@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "content/defs.hpp"
+#include "core/defs.hpp"
 #include "music/music_start.hpp"
 
 namespace naipora::music {

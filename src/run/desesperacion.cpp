@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "content/defs.hpp"
 #include "core/combat.hpp"
+#include "core/defs.hpp"
 #include "run/run.hpp"
 
 namespace naipora::run::desesperacion {

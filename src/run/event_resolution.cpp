@@ -9,8 +9,8 @@
 
 #include "auralith/fatal_error.hpp"
 #include "auralith/numeric.hpp"
-#include "content/defs.hpp"
 #include "core/combat.hpp"
+#include "core/defs.hpp"
 #include "run/rewards.hpp"
 
 namespace naipora {

@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "content/defs.hpp"
+#include "core/defs.hpp"
 #include "run/events.hpp"
 
 namespace naipora {

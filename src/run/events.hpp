@@ -18,7 +18,7 @@
 #include <variant>
 #include <vector>
 
-#include "content/defs.hpp"
+#include "core/defs.hpp"
 #include "run/run.hpp"
 
 namespace naipora {

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "content/defs.hpp"
 #include "content/enemies/enemies.hpp"
 #include "core/combat.hpp"
+#include "core/defs.hpp"
 #include "run/desesperacion.hpp"
 #include "run/run.hpp"
 

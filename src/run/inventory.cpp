@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "auralith/numeric.hpp"
-#include "content/defs.hpp"
 #include "content/potions/potions.hpp"
 #include "core/combat.hpp"
+#include "core/defs.hpp"
 #include "run/run.hpp"
 
 namespace naipora {

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "content/defs.hpp"
 #include "core/combat.hpp"
+#include "core/defs.hpp"
 #include "run/node_room.hpp"
 #include "run/rewards.hpp"
 #include "run/run.hpp"

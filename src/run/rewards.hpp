@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/defs.hpp"
+#include "core/defs.hpp"
 #include "run/run.hpp"
 
 namespace naipora {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "auralith/fatal_error.hpp"
-#include "content/defs.hpp"
+#include "core/defs.hpp"
 #include "text/keys.hpp"
 
 namespace naipora::text {

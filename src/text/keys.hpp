@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/defs.hpp"
+#include "core/defs.hpp"
 #include "core/note_keys.hpp"
 
 namespace naipora::text {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/defs.hpp"
+#include "core/defs.hpp"
 #include "text/lookup.hpp"
 
 namespace naipora::text {

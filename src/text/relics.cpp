@@ -1,6 +1,6 @@
 #include "text/relics.hpp"
 
-#include "content/defs.hpp"
+#include "core/defs.hpp"
 #include "text/keys.hpp"
 #include "text/names.hpp"
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "content/defs.hpp"
 #include "core/combat.hpp"
 #include "core/combat_setup.hpp"
+#include "core/defs.hpp"
 
 namespace naipora::testing {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "content/defs.hpp"
 #include "content/fight_helpers.hpp"
 #include "core/combat.hpp"
+#include "core/defs.hpp"
 
 namespace rules_test {
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "content/defs.hpp"
+#include "core/defs.hpp"
 
 namespace naipora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "content/defs.hpp"
+#include "core/defs.hpp"
 #include "run/run.hpp"
 
 namespace naipora {

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "content/defs.hpp"
-#include "core/combat.hpp"
 #include "content/potions/potions.hpp"
+#include "core/combat.hpp"
+#include "core/defs.hpp"
 #include "run/rewards.hpp"
 
 namespace naipora {

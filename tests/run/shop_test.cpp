@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "content/defs.hpp"
 #include "content/potions/potions.hpp"
+#include "core/defs.hpp"
 #include "run/rewards.hpp"
 #include "run/shop.hpp"
 

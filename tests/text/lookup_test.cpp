@@ -1,5 +1,5 @@
 // Regional and numbered keys, and names that fall back to ids.
-#include "content/defs.hpp"
+#include "core/defs.hpp"
 #include "text/catalogue_fixture.hpp"
 #include "text/lookup.hpp"
 #include "text/names.hpp"

@@ -1,15 +1,15 @@
 #pragma once
 // The card catalogue: six constant groups of rows, in a fixed order that every
 // walk over all cards follows. Lookups by id (`card_def`, `card_def_or_panic`)
-// are the registry's, declared with the records in content/defs.hpp.
+// are the registry's, declared with the records in core/defs.hpp.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 
-#include "content/defs.hpp"
 #include "core/combat.hpp"
+#include "core/defs.hpp"
 
 namespace naipora::content::cards {
 

@@ -2,7 +2,7 @@
 // The enemy catalogue: five constant tables (act 1, act 2, act 3, bosses and
 // their parts, test enemies) and the encounter groups each act builds its
 // fights from. The lookup by id (`enemy_def`) is the registry's, declared
-// with the records in content/defs.hpp.
+// with the records in core/defs.hpp.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/defs.hpp"
 #include "core/combat.hpp"
+#include "core/defs.hpp"
 #include "core/note_keys.hpp"
 
 namespace naipora::content::enemies {

@@ -1,15 +1,15 @@
 #pragma once
 // The potion catalogue (36 constant rows in catalogue order) and the random
 // potion pick of the run. The lookup by id (`potion_def`) is the registry's,
-// declared with the records in content/defs.hpp.
+// declared with the records in core/defs.hpp.
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "auralith/wyrand.hpp"
-#include "content/defs.hpp"
 #include "core/combat_setup.hpp"
+#include "core/defs.hpp"
 
 namespace naipora::content::potions {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The relic catalogue: 45 constant rows in catalogue order. The lookup by id
 // (`relic_def`) is the registry's, declared with the records in
-// content/defs.hpp.
+// core/defs.hpp.
 #include <span>
 
-#include "content/defs.hpp"
+#include "core/defs.hpp"
 
 namespace naipora::content::relics {
 

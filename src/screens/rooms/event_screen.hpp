@@ -29,7 +29,7 @@
 #include <variant>
 #include <vector>
 
-#include "content/defs.hpp"
+#include "core/defs.hpp"
 #include "run/event_resolution.hpp"
 #include "run/events.hpp"
 #include "text/lookup.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/defs.hpp"
+#include "core/defs.hpp"
 #include "flow/run_flow.hpp"
 #include "run/run.hpp"
 #include "screens/menus/help_screen.hpp"

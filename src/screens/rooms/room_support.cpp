@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "content/defs.hpp"
+#include "core/defs.hpp"
 #include "music/music_start.hpp"
 #include "text/names.hpp"
 
