@@ -175,7 +175,9 @@ Transition RewardsScreen::update(App& app) {
         skip_armed = false;
         leave_armed = false;
         return {};
-    case MenuEvent::Kind::Activated: return activate(app, e.id).value_or(Transition{});
+    case MenuEvent::Kind::Activated:
+        if (std::optional<Transition> t = activate(app, e.id)) return std::move(*t);
+        return {};
     default: return {};
     }
 }

@@ -151,7 +151,8 @@ Transition ShopScreen::update(App& app) {
             activate_removal(app, e.id);
             return {};
         }
-        return activate_shop(app, e.id).value_or(Transition{});
+        if (std::optional<Transition> t = activate_shop(app, e.id)) return std::move(*t);
+        return {};
     default: return {};
     }
 }
