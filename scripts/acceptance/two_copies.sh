@@ -29,6 +29,8 @@ if [[ "${TWO_COPIES_INNER:-}" != "1" ]]; then
     exec "$src/scripts/with_xvfb.sh" bash "$0" "$build" "$src"
 fi
 
+source "$src/scripts/acceptance/lib/game_window.sh"
+
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$src/scripts/lsan.supp}"
 unset AURALITH_ASSETS
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy AURALITH_LOG=info,auralith::app=debug AURALITH_LOG_STYLE=never
@@ -64,22 +66,17 @@ lost=$(text partida-perdida)
 data="$work/data"
 document="$data/save.json"
 
-# await NAME MODE WANT: waits, in the log or the speech file of the start
-# NAME, for the next line that ends with " WANT" (MODE log) or is a spoken
-# text beginning with WANT (MODE heard); each file is read on from the last
-# line awaited in it, so the waits also check the order.
+# await NAME MODE WANT: waits, in the log (MODE log) or the speech file
+# (MODE heard: a spoken text beginning with WANT) of the start NAME, for the
+# next line that matches WANT; each file is read on from the last line
+# awaited in it, so the waits also check the order.
 declare -A cursor
 await() {
     local name=$1 mode=$2 want=$3 file n deadline=$((SECONDS + WAIT))
-    if [[ $mode == log ]]; then file="$work/log$name"; else file="$work/speech$name.txt"; want=${want//\\/\\\\}; fi
+    local match=log
+    if [[ $mode == log ]]; then file="$work/log$name"; else file="$work/speech$name.txt" match=begins; fi
     while :; do
-        n=$(mode=$mode want=$want awk -v from="${cursor[$file]:-0}" '
-            NR <= from { next }
-            {
-                s = $0; w = ENVIRON["want"]
-                if (ENVIRON["mode"] == "log") { if (length(s) > length(w) && substr(s, length(s) - length(w)) == " " w) { print NR; exit } ; next }
-                if (sub(/^speak\t[01]\t/, "", s) == 1 && index(s, w) == 1) { print NR; exit }
-            }' "$file" 2>/dev/null || true)
+        n=$(spoken_or_logged_line "$file" "$match" "$want" "${cursor[$file]:-0}")
         if [[ -n "$n" ]]; then
             cursor[$file]=$n
             return 0
@@ -93,15 +90,10 @@ await() {
 # start NAME: the program on the data folder, its files named after NAME;
 # waits for its window and focuses it.
 start() {
-    local name=$1 deadline=$((SECONDS + WAIT)) w=""
+    local name=$1 w
     AURALITH_SPEECH="file:$work/speech$name.txt" AURALITH_DATA_DIR="$data" "$exe" >"$work/log$name" 2>&1 &
     pid[$name]=$!
-    while [[ -z "$w" ]]; do
-        kill -0 "${pid[$name]}" 2>/dev/null || fail "start $name ended before opening its window"
-        ((SECONDS < deadline)) || fail "start $name opened no window within $WAIT s"
-        sleep 0.05
-        w=$(xdotool search --onlyvisible --pid "${pid[$name]}" 2>/dev/null | head -n 1 || true)
-    done
+    w=$(window_of "${pid[$name]}" "$WAIT") || fail "start $name opened no window within $WAIT s"
     wid[$name]=$w
     xdotool windowfocus --sync "$w"
     # Keys going down in the first quarter second of a program's focus are
@@ -109,19 +101,14 @@ start() {
     sleep 0.5
 }
 
-# press NAME KEY...: keys typed into the window of start NAME, each held
-# 0.1 s, 0.1 s apart, the first 0.2 s after what was awaited.
+# press NAME KEY...: keys typed into the window of start NAME (type_keys),
+# the first 0.2 s after what was awaited.
 press() {
-    local name=$1 k
+    local name=$1
     shift
     xdotool windowfocus --sync "${wid[$name]}"
     sleep 0.2
-    for k in "$@"; do
-        xdotool keydown "$k"
-        sleep 0.1
-        xdotool keyup "$k"
-        sleep 0.1
-    done
+    type_keys "$@"
 }
 
 # ended NAME: start NAME has ended by itself, with status 0.

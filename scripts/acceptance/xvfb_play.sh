@@ -29,6 +29,8 @@ if [[ "${XVFB_PLAY_INNER:-}" != "1" ]]; then
     exec "$src/scripts/with_xvfb.sh" bash "$0" "$build" "$src"
 fi
 
+source "$src/scripts/acceptance/lib/game_window.sh"
+
 # In a sanitizer build, the X libraries' own leaks are not ours.
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$src/scripts/lsan.supp}"
 unset AURALITH_ASSETS
@@ -79,24 +81,13 @@ JSON
 declare -A cursor
 log="" speech="" capture=""
 
-# await FILE MODE WANT: waits for the next line of FILE that, by MODE,
-#   log     ends with " WANT" (a log line),
-#   begins  is a spoken text beginning with WANT,
-#   holds   is a spoken text holding WANT,
-# and moves FILE's cursor to it.
+# await FILE MODE WANT: waits for the next line of FILE that matches WANT
+# by MODE (log, begins or holds: see spoken_or_logged_line) and moves FILE's
+# cursor to it.
 await() {
     local file=$1 mode=$2 want=$3 n deadline=$((SECONDS + WAIT))
-    # The speech file writes a backslash as two.
-    [[ $mode != log ]] && want=${want//\\/\\\\}
     while :; do
-        n=$(mode=$mode want=$want awk -v from="${cursor[$file]:-0}" '
-            NR <= from { next }
-            {
-                s = $0; w = ENVIRON["want"]; m = ENVIRON["mode"]
-                if (m == "log") { if (length(s) > length(w) && substr(s, length(s) - length(w)) == " " w) { print NR; exit } ; next }
-                if (sub(/^speak\t[01]\t/, "", s) == 0) next
-                if ((m == "begins" && index(s, w) == 1) || (m == "holds" && index(s, w) > 0)) { print NR; exit }
-            }' "$file" 2>/dev/null || true)
+        n=$(spoken_or_logged_line "$file" "$mode" "$want" "${cursor[$file]:-0}")
         if [[ -n "$n" ]]; then
             cursor[$file]=$n
             return 0
@@ -120,21 +111,13 @@ queued_after() {
     awk -v n="$1" 'NR > n && /^speak\t/ { exit ($0 ~ /^speak\t0\t/ ? 0 : 1) } END { }' "$speech"
 }
 
-# press KEY...: each key held 0.1 s in the focused window, one after another.
-# A menu that has just spoken blanks the navigation of the frame after (so
-# the key that opened it does nothing there), and a player does not press in
-# that instant either: the first key waits 0.2 s past what was awaited. Keys
-# are 0.1 s apart: a release and the next press read in one slow frame would
-# look like one key held on.
+# press KEY...: keys typed into the focused window (type_keys). A menu that
+# has just spoken blanks the navigation of the frame after (so the key that
+# opened it does nothing there), and a player does not press in that instant
+# either: the first key waits 0.2 s past what was awaited.
 press() {
-    local k
     sleep 0.2
-    for k in "$@"; do
-        xdotool keydown "$k"
-        sleep 0.1
-        xdotool keyup "$k"
-        sleep 0.1
-    done
+    type_keys "$@"
 }
 
 # The capture's sample format: the engine opens SDL's device as 32-bit float
@@ -167,13 +150,8 @@ start() {
     SDL_DISKAUDIOFILE="$capture" AURALITH_SPEECH="file:$speech" AURALITH_DATA_DIR="$work/data" \
         "$exe" > "$log" 2>&1 &
     pid=$!
-    local wid="" deadline=$((SECONDS + WAIT))
-    while [[ -z "$wid" ]]; do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before opening its window"
-        ((SECONDS < deadline)) || fail "no window within $WAIT s"
-        sleep 0.05
-        wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-    done
+    local wid
+    wid=$(window_of "$pid" "$WAIT") || fail "no window within $WAIT s"
     [[ -n "${2:-}" ]] && xdotool keydown "$2"
     xdotool windowfocus --sync "$wid"
     screen "enter menu"
