@@ -9,6 +9,7 @@
 #include "run/run.hpp"
 #include "screens/map/keys.hpp"
 #include "screens/menus/pause_menu.hpp"
+#include "screens/menus/press_again.hpp"
 #include "sounds/sound_names.hpp"
 
 namespace naipora::menu {
@@ -34,22 +35,19 @@ std::unique_ptr<auralith::MenuScreen> map_pause_menu(App& app) {
     auto screen = std::make_unique<auralith::MenuScreen>(
         auralith::Menu(app.i18n.tr(key::pausa_titulo.key), std::move(items)), "pausa");
     screen->keys = auralith::MenuKeys{std::string(key::pausa_titulo.key), std::move(keys)};
-    // The flag lives and dies with this menu: the next pause starts clear.
-    screen->on_activate = [abandon_pending = false](App& a, const std::string& id) mutable {
-        return map_pause_on_item(a, abandon_pending, id);
+    // The request lives and dies with this menu: the next pause starts clear.
+    screen->on_activate = [abandon_request = std::optional<std::string>()](App& a, const std::string& id) mutable {
+        return map_pause_on_item(a, abandon_request, id);
     };
     return screen;
 }
 
-Transition map_pause_on_item(App& app, bool& abandon_pending, const std::string& id) {
+Transition map_pause_on_item(App& app, std::optional<std::string>& abandon_request, const std::string& id) {
     if (id == ABANDONAR) {
-        if (abandon_pending) return run::finish_run(app, false);
-        abandon_pending = true;
-        app.audio.play_ui(sounds::ui::CONFIRMAR_PENDIENTE);
-        app.speech.speak(app.i18n.tr(key::confirmar_abandonar.key), true);
-        return {};
+        if (!confirmed_by_second_press(app, abandon_request, id, app.i18n.tr(key::confirmar_abandonar.key))) return {};
+        return run::finish_run(app, false);
     }
-    abandon_pending = false;
+    abandon_request.reset();
     if (id == "continuar") return Transition::Pop{};
     if (id == "salir") {
         // Leaving with an unsaved run would lose every step since the last

@@ -11,6 +11,7 @@
 #include <auralith/transition.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace auralith {
@@ -20,8 +21,10 @@ class App;
 namespace naipora::menu {
 
 std::unique_ptr<auralith::MenuScreen> map_pause_menu(auralith::App& app);
-// The menu's item callback; `abandon_pending` is the menu's own flag, set by
-// a first "abandonar" and cleared by any other item.
-auralith::Transition map_pause_on_item(auralith::App& app, bool& abandon_pending, const std::string& id);
+// The menu's item callback; `abandon_request` is the menu's own press-again
+// request (screens/menus/press_again.hpp): "abandonar" ends the run only when
+// activated twice in a row.
+auralith::Transition map_pause_on_item(auralith::App& app, std::optional<std::string>& abandon_request,
+                                       const std::string& id);
 
 }  // namespace naipora::menu
