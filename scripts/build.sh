@@ -7,7 +7,10 @@ dir="${1:-build}"
 kind="${2:-release}"
 case "$kind" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
-  asan) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAIPORA_SANITIZE=ON) ;;
+  # -O1 and line tables: what the sanitizers' reports need, at less than
+  # half the compile time of -O2 -g, which dominated a clean test run.
+  asan) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAIPORA_SANITIZE=ON
+               "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG") ;;
   *) echo "unknown build kind $kind" >&2; exit 2 ;;
 esac
 gen=()

@@ -57,10 +57,26 @@ sys.exit(1 if failures else 0)
 PY
 }
 
-# measure <label> <pid> <recording>: idles 1 s, measures 3.5 s, then SIGTERM.
+# settle <pid>: waits out the start-up's work (the HRTF set and the menu
+# music decode on workers), which a slow machine or a sanitizer build can
+# stretch past a second: at least 1 s, then until half a second passes
+# under 5 % of one core, for at most 15 s.
+settle() {
+    local pid=$1 before after
+    sleep 1
+    for _ in $(seq 1 28); do
+        before=$(cpu_ticks "$pid")
+        sleep 0.5
+        after=$(cpu_ticks "$pid")
+        (( (after - before) * 100 * 2 < 5 * clk )) && return 0
+    done
+}
+
+# measure <label> <pid> <recording>: lets the start-up settle, measures
+# 3.5 s, then SIGTERM.
 measure() {
     local label=$1 pid=$2 rec=$3
-    sleep 1
+    settle "$pid"
     local c0 t0 c1 t1 status
     c0=$(cpu_ticks "$pid"); t0=$(date +%s.%N)
     sleep 3.5
